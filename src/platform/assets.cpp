@@ -1,0 +1,56 @@
+#include "platform/assets.h"
+
+#include <fstream>
+
+#include "platform/services.h"
+
+namespace zembrolia {
+namespace {
+
+constexpr Size kStandInSize{64, 64};
+constexpr double kLongestSide = 8192;
+
+/// A PNG file begins with its signature and a header chunk that holds the width and the height.
+std::optional<Size> readPngSize(const std::filesystem::path& path) {
+    constexpr std::string_view kOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+    std::string head(kOpening.size() + 8, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(head.data(), std::ssize(head)) || !head.starts_with(kOpening)) {
+        return {};
+    }
+    const auto numberAt = [&](std::size_t offset) {
+        double number = 0;
+        for (const char byte : head.substr(offset, 4)) number = number * 256 + static_cast<unsigned char>(byte);
+        return number;
+    };
+    const Size size{numberAt(kOpening.size()), numberAt(kOpening.size() + 4)};
+    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide) return {};
+    return size;
+}
+
+}  // namespace
+
+const Picture& Assets::image(const std::string& file) {
+    const auto [entry, isNew] = images_.try_emplace(file);
+    if (isNew) {
+        const std::optional<Size> size = readPngSize(path(file));
+        if (!size) reportBadFile(file);
+        entry->second = {.id = newPictureId(), .size = size.value_or(kStandInSize), .file = file};
+    }
+    return entry->second;
+}
+
+const ParticleFile& Assets::particles(const std::string& file) {
+    const auto [entry, isNew] = particles_.try_emplace(file);
+    if (isNew) {
+        const std::optional<ParticleFile> read = readParticleFile(path(file));
+        if (!read) reportBadFile(file);
+        entry->second = read.value_or(ParticleFile{});
+    }
+    return entry->second;
+}
+
+void reportBadFile(const std::string& file) {
+    reportProblem("missing or damaged file: " + file);
+}
+
+}  // namespace zembrolia

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+#include "platform/particle_file.h"
+#include "platform/picture.h"
+
+namespace zembrolia {
+
+/// What is known about the baked files, read once each. A bad file is reported and gets a stand-in.
+class Assets {
+public:
+    explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    std::filesystem::path path(const std::string& file) const { return folder_ / file; }
+    /// Reads only the image's size.
+    const Picture& image(const std::string& file);
+    const ParticleFile& particles(const std::string& file);
+    std::uint64_t newPictureId() { return ++lastPictureId_; }
+
+private:
+    std::filesystem::path folder_;
+    std::unordered_map<std::string, Picture> images_;
+    std::unordered_map<std::string, ParticleFile> particles_;
+    std::uint64_t lastPictureId_ = 0;
+};
+
+/// The line by which every part of the layer reports a bad file, so that it is logged only once.
+void reportBadFile(const std::string& file);
+
+}  // namespace zembrolia

@@ -1,0 +1,18 @@
+#include "platform/sdl/pixels.h"
+
+#include <SDL_image.h>
+
+#include "platform/engine.h"
+
+namespace zembrolia::sdl {
+
+Bitmap pixelsOf(const Picture& picture, Fonts& fonts) {
+    if (picture.text) return fonts.draw(*picture.text);
+
+    Bitmap image = Bitmap::of(Surface(IMG_Load(engine().assets.path(picture.file).c_str())));
+    if (!image.pixels.empty()) return image;
+    reportBadFile(picture.file);
+    return Bitmap::filled(1, 1, {160, 160, 160, 128});
+}
+
+}  // namespace zembrolia::sdl

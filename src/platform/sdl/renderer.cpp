@@ -1,0 +1,95 @@
+#include "platform/sdl/renderer.h"
+
+#include <cmath>
+
+#include "platform/sdl/pixels.h"
+
+namespace zembrolia::sdl {
+namespace {
+
+SDL_Rect wholePixels(const Rect& area) {
+    const auto nearest = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {nearest(area.x), nearest(area.y), nearest(area.right()) - nearest(area.x),
+            nearest(area.top()) - nearest(area.y)};
+}
+
+SDL_FPoint pointOf(Vec2 p) {
+    return {static_cast<float>(p.x), static_cast<float>(p.y)};
+}
+
+}  // namespace
+
+void Renderer::draw(const DrawList& list) {
+    ++frame_;
+    dropUnusedTextures(list);
+
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&target_, &width, &height);
+    const Transform toPixels{{width / list.screen.width, 0}, {0, -height / list.screen.height}, {0, height}};
+
+    SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
+    SDL_RenderClear(&target_);
+    SDL_Rect clip{};
+    for (const Quad& quad : list.quads) {
+        const SDL_Rect wanted = wholePixels(hull(toPixels.apply(quad.clip)));
+        if (SDL_RectEmpty(&wanted)) continue;
+        // Setting a clip, even the same one, would end SDL's batch.
+        if (!SDL_RectEquals(&wanted, &clip)) SDL_RenderSetClipRect(&target_, &(clip = wanted));
+        draw(quad, toPixels);
+    }
+    SDL_RenderSetClipRect(&target_, nullptr);
+}
+
+// This comes before any loading, so that two scenes' textures are never held at once. What a new
+// scene shares with the last one is kept.
+void Renderer::dropUnusedTextures(const DrawList& list) {
+    for (const Quad& quad : list.quads) {
+        if (const auto known = textures_.find(quad.picture->id); known != textures_.end()) {
+            known->second.lastFrame = frame_;
+        }
+    }
+    const std::uint64_t patience = list.sceneChanges == sceneChanges_ ? kIdleFrames : 0;
+    sceneChanges_ = list.sceneChanges;
+    std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastFrame > patience; });
+}
+
+const Renderer::Texture& Renderer::textureOf(const Picture& picture) {
+    const auto [entry, isNew] = textures_.try_emplace(picture.id);
+    Texture& texture = entry->second;
+    if (!isNew) return texture;
+
+    Bitmap bitmap = pixelsOf(picture, fonts_);
+    texture.lastFrame = frame_;
+    texture.isOpaque = bitmap.isOpaque();
+    if (!texture.isOpaque) bitmap.bleedEdges();
+    texture.handle.reset(
+        SDL_CreateTexture(&target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+    if (texture.handle) {
+        SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
+        SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Color));
+    }
+    return texture;
+}
+
+void Renderer::draw(const Quad& quad, const Transform& toPixels) {
+    const Texture& texture = textureOf(*quad.picture);
+    if (!texture.handle) return;
+
+    constexpr Transform kToTexture{{1, 0}, {0, -1}, {0, 1}};
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    const Corners part = kToTexture.apply(quad.part);
+    std::array<SDL_Vertex, 4> vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {pointOf(toPixels.apply(quad.corners[i])),
+                       {quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a},
+                       pointOf(part[i])};
+    }
+    // Without a graphics card, blending a whole background costs more than all the rest.
+    const bool hidesAll = texture.isOpaque && quad.tint.a == 255;
+    SDL_SetTextureBlendMode(texture.handle.get(), hidesAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(&target_, texture.handle.get(), vertices.data(), vertices.size(), kTriangles.data(),
+                       kTriangles.size());
+}
+
+}  // namespace zembrolia::sdl

@@ -1,0 +1,146 @@
+#include "platform/sdl/renderer.h"
+
+#include <SDL_image.h>
+
+#include "sdl/scratch_assets.h"
+#include "support/frame_picture.h"
+
+// The graphics driver does not free all that it takes.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
+namespace zembrolia::sdl {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Rect kScreen{0, 0, 100, 100};
+
+MATCHER_P(LooksLike, wanted, "") {
+    *result_listener << "which is " << +arg.r << ' ' << +arg.g << ' ' << +arg.b;
+    return std::abs(arg.r - wanted.r) + std::abs(arg.g - wanted.g) + std::abs(arg.b - wanted.b) <= 8;
+}
+
+/// Draws a screen of 100 x 100 with OpenGL into an unseen window of 200 x 100.
+class Drawing : public ScratchAssets {
+protected:
+    static void SetUpTestSuite() { SDL_VideoInit("offscreen"); }
+    static void TearDownTestSuite() { SDL_Quit(); }
+    void SetUp() override {
+        ASSERT_TRUE(target) << SDL_GetError();
+        renderer.emplace(*target, fonts);
+    }
+
+    const Picture& image(const std::string& file, Bitmap bitmap) {
+        const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
+                                                                 bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
+        IMG_SavePNG(surface.get(), (folder / file).c_str());
+        return engine().assets.image(file);
+    }
+
+    /// Red and green above, blue and white below.
+    const Picture& quarters() {
+        Bitmap bitmap = Bitmap::filled(20, 20, kWhite);
+        bitmap.cover(Bitmap::filled(10, 10, kRed), 0, 0);
+        bitmap.cover(Bitmap::filled(10, 10, kGreen), 10, 0);
+        bitmap.cover(Bitmap::filled(10, 10, kBlue), 0, 10);
+        return image("quarters.png", bitmap);
+    }
+
+    Canvas canvas(const Rect& clip = kScreen) { return {list, {}, clip, 0}; }
+
+    Bitmap drawInWindow() {
+        renderer->draw(list);
+        Bitmap frame = Bitmap::filled(200, 100, kClear);
+        SDL_RenderReadPixels(target.get(), nullptr, SDL_PIXELFORMAT_RGBA32, frame.pixels.data(), frame.width * 4);
+        return frame;
+    }
+
+    Bitmap drawToFile() {
+        EXPECT_TRUE(saveFramePicture(list, fonts, folder / "frame.png"));
+        return Bitmap::of(Surface(IMG_Load((folder / "frame.png").c_str())));
+    }
+
+    static Color at(const Bitmap& frame, int x, int y) { return frame.at(x * frame.width / 100, 99 - y); }
+
+    DrawList list{.screen = {100, 100}};
+    Fonts fonts{folder};
+    Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("", 0, 0, 200, 100, SDL_WINDOW_OPENGL)};
+    Owned<SDL_Renderer, SDL_DestroyRenderer> target{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)};
+    std::optional<Renderer> renderer;
+};
+
+TEST_F(Drawing, theWindowAndASavedFrameShowTheSame) {
+    const Picture& picture = quarters();
+    canvas().paint(picture, {0, 0, 40, 40}, kWhite);
+    canvas().paint(picture, {0, 0, 40, 40}, kWhite, {0, 0, 1, 1}, {{0, -1}, {1, 0}, {60, 40}});
+    canvas({0, 60, 20, 40}).paint(picture, {0, 60, 40, 40}, {255, 0, 255, 128});
+    canvas().paint(picture, {60, 60, 40, 40}, kWhite, {0.5, 0.5, 0.5, 0.5});
+
+    const struct {
+        const char* what;
+        int x, y;
+        Color color;
+    } spots[] = {
+        {"upright, top left", 10, 30, kRed},
+        {"upright, bottom right", 30, 10, kWhite},
+        {"turned clockwise, top right", 90, 30, kRed},
+        {"turned clockwise, top left", 70, 30, kBlue},
+        {"half faded", 10, 90, {128, 0, 0}},
+        {"clipped away", 30, 70, kBlack},
+        {"only the top right quarter", 70, 70, kGreen},
+        {"nothing", 50, 50, kBlack},
+    };
+    for (const Bitmap& frame : {drawInWindow(), drawToFile()}) {
+        for (const auto& spot : spots) {
+            EXPECT_THAT(at(frame, spot.x, spot.y), LooksLike(spot.color)) << spot.what << ", width " << frame.width;
+        }
+    }
+}
+
+TEST_F(Drawing, anEnlargedShapeIsSmoothAndHasNoDarkFringe) {
+    Bitmap dot = Bitmap::filled(3, 3, kClear);
+    dot.at(1, 1) = kRed;
+    canvas().paint(image("white.png", Bitmap::filled(1, 1, kWhite)), kScreen, kWhite);
+    canvas().paint(image("dot.png", dot), kScreen, kWhite);
+
+    for (const Bitmap& frame : {drawInWindow(), drawToFile()}) {
+        EXPECT_NEAR(at(frame, 33, 50).g, 128, 20) << "width " << frame.width;
+        EXPECT_GE(std::ranges::min(frame.pixels, {}, &Color::r).r, 248) << "width " << frame.width;
+    }
+}
+
+TEST_F(Drawing, texturesGoWithTheirSceneOrWhenLongUnused) {
+    canvas().paint(image("shared.png", Bitmap::filled(1, 1, kRed)), {0, 0, 2, 2}, kWhite);
+    canvas().paint(image("first.png", Bitmap::filled(1, 1, kGreen)), {50, 0, 2, 2}, kWhite);
+    renderer->draw(list);
+    list.quads.pop_back();
+    renderer->draw(list);
+    EXPECT_EQ(renderer->textureCount(), 2);
+
+    std::filesystem::remove(folder / "shared.png");
+    ++list.sceneChanges;
+    EXPECT_THAT(at(drawInWindow(), 1, 1), LooksLike(kRed));
+    EXPECT_EQ(renderer->textureCount(), 1);
+
+    list.quads.clear();
+    for (std::uint64_t frame = 0; frame <= Renderer::kIdleFrames; ++frame) renderer->draw(list);
+    EXPECT_EQ(renderer->textureCount(), 0);
+}
+
+TEST_F(Drawing, aTruncatedImageIsReportedOnceAndStillShows) {
+    canvas().paint(quarters(), kScreen, kWhite);
+    std::filesystem::resize_file(folder / "quarters.png", 45);
+
+    drawInWindow();
+    EXPECT_THAT(at(drawInWindow(), 50, 50), testing::Not(LooksLike(kBlack)));
+    EXPECT_THAT(game.takeProblems(), ElementsAre(HasSubstr("quarters.png")));
+}
+
+}  // namespace
+}  // namespace zembrolia::sdl
