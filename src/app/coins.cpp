@@ -1,0 +1,37 @@
+#include "app/coins.h"
+
+#include <string>
+
+#include "app/state.h"
+#include "platform/services.h"
+
+namespace zembrolia {
+namespace {
+
+constexpr const char* kBalanceKey = "TotalGameCoin";
+constexpr const char* kGrantedKey = "OnceCoinboolset";
+constexpr int kFirstRunGrant = 300;
+
+void logBalance(const std::string& prefix) {
+    log(prefix + std::to_string(coinVar));
+}
+
+}  // namespace
+
+void loadCoins() {
+    if (!settings::getBool(kGrantedKey)) {
+        settings::setBool(kGrantedKey, true);
+        coinVar = kFirstRunGrant;
+        settings::setInt(kBalanceKey, coinVar);
+        logBalance("Total_Coin=");
+    }
+    coinVar = settings::getInt(kBalanceKey);
+    logBalance("Total_Coin=");
+}
+
+void storeCoins() {
+    settings::setInt(kBalanceKey, coinVar);
+    logBalance("Total_Coin---");
+}
+
+}  // namespace zembrolia

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zembrolia {
+
+/// Reads the stored balance into `coinVar`. The very first run is given some coins to start with.
+void loadCoins();
+/// Stores and logs `coinVar`; call it after every change.
+void storeCoins();
+
+}  // namespace zembrolia

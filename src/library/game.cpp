@@ -1,0 +1,52 @@
+#include "library/game.h"
+
+#include <algorithm>
+
+#include "app/game_app.h"
+#include "app/level_switch.h"
+
+namespace zembrolia {
+namespace {
+
+struct Dish {
+    std::string_view folder;
+    SceneFactory createScene;
+};
+
+/// In level order.
+constexpr std::array<Dish, MaxLevel> kDishes{{
+    {"maki", nullptr},
+    {"sushi", nullptr},
+    {"rice_balls", nullptr},
+    {"dumplings", nullptr},
+    {"paella", nullptr},
+    {"omelette", nullptr},
+    {"puris", nullptr},
+    {"focaccia", nullptr},
+    {"dolma", nullptr},
+}};
+
+ScenePtr openDish(int level) {
+    whichFood = level;
+    return kDishes[level - 1].createScene();
+}
+
+}  // namespace
+
+std::unique_ptr<Application> makeGame() {
+    LevelFactories factories;
+    std::ranges::transform(kDishes, factories.begin(), &Dish::createScene);
+    setLevelFactories(factories);
+    return std::make_unique<GameApp>();
+}
+
+std::vector<NamedScene> namedScenes() {
+    std::vector<NamedScene> scenes;
+    for (int level = 1; level <= MaxLevel; ++level) {
+        const Dish& dish = kDishes[level - 1];
+        if (dish.createScene) scenes.push_back({dish.folder, [level] { return openDish(level); }});
+    }
+    return scenes;
+}
+
+}  // namespace zembrolia
