@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/level_switch.h"
+#include "recipes/maki/maki.h"
 
 namespace zembrolia {
 namespace {
@@ -15,7 +16,7 @@ struct Dish {
 
 /// In level order.
 constexpr std::array<Dish, MaxLevel> kDishes{{
-    {"maki", nullptr},
+    {"maki", Recipe2::createScene},
     {"sushi", nullptr},
     {"rice_balls", nullptr},
     {"dumplings", nullptr},

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace zembrolia {
+
+struct HintPath {
+    Vec2 from;
+    Vec2 to;
+};
+
+/// Has the hand show a drag again and again, over everything else, until it is dismissed.
+void slideHint(Node* hand, HintPath path, double seconds);
+/// Has the hand bob over something to tap until it is dismissed.
+void bobHint(Node* hand, Vec2 place);
+
+}  // namespace zembrolia

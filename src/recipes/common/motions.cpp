@@ -1,0 +1,47 @@
+#include "recipes/common/motions.h"
+
+namespace zembrolia {
+namespace {
+
+constexpr Vec2 kRunUp{-30, 0};
+
+}  // namespace
+
+Action pulse(double seconds, double scale) {
+    return sequence(scaleTo(seconds, 1.1 * scale), scaleTo(seconds, scale));
+}
+
+Action pop(double scale) {
+    return sequence(backOut(scaleTo(0.3, 1.1 * scale)), backOut(scaleTo(0.3, scale)));
+}
+
+Action growIn(double scale) {
+    return sequence(show(), backOut(scaleTo(0.5, scale)));
+}
+
+Action popUpAt(Vec2 place, double scale) {
+    return sequence(moveTo(0.1, place), growIn(scale));
+}
+
+Action shrinkAway(double seconds) {
+    return sequence(backIn(scaleTo(seconds, 0)), moveTo(0.1, kOffStage), hide());
+}
+
+Action slideIn(Vec2 place) {
+    return sequence(moveTo(1, place + kRunUp), backOut(moveTo(0.3, place)));
+}
+
+Action slideOut(Vec2 place) {
+    return sequence(backOut(moveTo(0.3, place + kRunUp)), moveTo(1, parked(place)));
+}
+
+Action flash(double secondsToWhite) {
+    return sequence(show(), fadeTo(secondsToWhite, 255), fadeTo(0.5, 0), sound("star_animation.mp3"));
+}
+
+void dismiss(Node* node) {
+    node->stopActions();
+    node->setVisible(false);
+}
+
+}  // namespace zembrolia
