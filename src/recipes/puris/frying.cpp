@@ -66,6 +66,10 @@ void paniPuri::puffUp() {
     toolComeTimer.once(7);
 }
 
+void paniPuri::takeSkimmer() {
+    pickUp(skimmer, {{skimmer}, {skimmerTop}}, invite(Hint::SkimmerToPan));
+}
+
 void paniPuri::dragSkimmer() {
     skimmerPuri->setPosition(skimmer->position() + kOnSkimmer);
     for (int puri = 1; puri <= kFried && !scoopLoaded; ++puri) {

@@ -35,37 +35,37 @@ paniPuri::paniPuri() {
 
 void paniPuri::touchBegan(Vec2 touch) {
     if (corners->takeTouch(touch)) return;
-    const auto hits = [&](Step awaiting, const Node* node) { return awaits(awaiting) && node->contains(touch); };
+    const auto hits = [&](const Node* node) { return touchState == TouchState::Free && node->contains(touch); };
 
-    if (hits(Step::AwaitBread, bread.thumb)) pickUp(bread, Hint::ToDough);
-    if (hits(Step::AwaitRolling, bread.inHand)) rollDough();
-    if (hits(Step::AwaitCutter, cutter)) takeCutter();
+    if (step == Step::AwaitBread && hits(bread.thumb)) pickUp(bread, Hint::ToDough);
+    if (step == Step::AwaitRolling && hits(bread.inHand)) rollDough();
+    if (step == Step::AwaitCutter && hits(cutter)) takeCutter();
     if (awaits(Step::AwaitCutPuris)) touchCutPuris(touch);
 
-    if (hits(Step::AwaitStove, stove)) lightStove();
-    if (hits(Step::AwaitOil, oil.thumb)) pickUp(oil, Hint::OilToPan);
-    if (const int puri = turnFrom(Step::AwaitRawPuri, kFried); puri && hits(step, rawPuris[puri])) takeRawPuri(puri);
-    if (hits(Step::AwaitSkimmer, skimmer)) pickUp(skimmer, {{skimmer}, {skimmerTop}}, invite(Hint::SkimmerToPan));
+    if (step == Step::AwaitStove && hits(stove)) lightStove();
+    if (step == Step::AwaitOil && hits(oil.thumb)) pickUp(oil, Hint::OilToPan);
+    if (const int puri = turnFrom(Step::AwaitRawPuri, kFried); puri && hits(rawPuris[puri])) takeRawPuri(puri);
+    if (step == Step::AwaitSkimmer && hits(skimmer)) takeSkimmer();
 
-    if (const int ingredient = turnFrom(Step::AwaitMint, kIngredients); ingredient && hits(step, mintBowl)) {
+    if (const int ingredient = turnFrom(Step::AwaitMint, kIngredients); ingredient && hits(mintBowl)) {
         takeMintBowl(ingredient, Hint::BowlToJar);
     }
-    if (hits(Step::AwaitMixerOn, mixerButton)) startMixer();
-    if (hits(Step::AwaitMixerOff, mixerButton)) stopMixer();
-    if (hits(Step::AwaitCap, capFront)) pickUp(capFront, {{capFront}, {capBack}}, invite(Hint::CapOff));
-    if (hits(Step::AwaitJar, jarFront)) takeJar();
+    if (step == Step::AwaitMixerOn && hits(mixerButton)) startMixer();
+    if (step == Step::AwaitMixerOff && hits(mixerButton)) stopMixer();
+    if (step == Step::AwaitCap && hits(capFront)) pickUp(capFront, {{capFront}, {capBack}}, invite(Hint::CapOff));
+    if (step == Step::AwaitJar && hits(jarFront)) takeJar();
 
-    if (hits(Step::AwaitJug, jug.thumb)) pickUp(jug, Hint::ToBowl);
-    if (const Shaker* shaker = currentShaker(); shaker && hits(step, shaker->thumb)) pickUp(*shaker, Hint::ToBowl);
-    if (hits(Step::AwaitBigSpoon, bigSpoon)) takeStirringSpoon(bigSpoon);
+    if (step == Step::AwaitJug && hits(jug.thumb)) pickUp(jug, Hint::ToBowl);
+    if (const Shaker* shaker = currentShaker(); shaker && hits(shaker->thumb)) pickUp(*shaker, Hint::ToBowl);
+    if (step == Step::AwaitBigSpoon && hits(bigSpoon)) takeStirringSpoon(bigSpoon);
 
-    if (hits(Step::AwaitOnion, onionBowl.thumb)) takeOnionBowl();
-    if (hits(Step::AwaitLeaves, mintBowl)) takeMintBowl(kCoriander, Hint::ToBowl);
-    if (hits(Step::AwaitWoodSpoon, woodSpoon)) takeStirringSpoon(woodSpoon);
+    if (step == Step::AwaitOnion && hits(onionBowl.thumb)) takeOnionBowl();
+    if (step == Step::AwaitLeaves && hits(mintBowl)) takeMintBowl(kCoriander, Hint::ToBowl);
+    if (step == Step::AwaitWoodSpoon && hits(woodSpoon)) takeStirringSpoon(woodSpoon);
 
     if (awaits(Step::AwaitCracks)) touchWholePuris(touch);
-    if (hits(Step::AwaitMasalaSpoon, masalaSpoon)) takeFillingSpoon(masalaSpoon, spoonMasala);
-    if (hits(Step::AwaitWaterSpoon, waterSpoon)) takeWaterSpoon();
+    if (step == Step::AwaitMasalaSpoon && hits(masalaSpoon)) takeFillingSpoon(masalaSpoon, spoonMasala);
+    if (step == Step::AwaitWaterSpoon && hits(waterSpoon)) takeWaterSpoon();
 
     touchPlatePanel(touch);
 }

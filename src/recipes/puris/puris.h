@@ -178,7 +178,7 @@ private:
     static constexpr Vec2 kProgressParked{1300, 603};
     static constexpr Vec2 kServingPlate{412, 275};
 
-    // puris.cpp
+    // puris.cpp. What is held follows the finger before a stage's `drag...` asks whether it has arrived.
     void touchBegan(Vec2 touch) override;
     void touchMoved(Vec2 touch) override;
     void touchEnded(Vec2 touch) override;
@@ -244,6 +244,7 @@ private:
     void takeRawPuri(int puri);
     void dragRawPuri(int puri);
     void puffUp();
+    void takeSkimmer();
     void dragSkimmer();
     void scoopPuri(int puri);
     void dropOnPlate();
