@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "app/level_switch.h"
 #include "recipes/maki/maki.h"
+#include "recipes/puris/puris.h"
 
 namespace zembrolia {
 namespace {
@@ -22,7 +23,7 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"dumplings", nullptr},
     {"paella", nullptr},
     {"omelette", nullptr},
-    {"puris", nullptr},
+    {"puris", paniPuri::createScene},
     {"focaccia", nullptr},
     {"dolma", nullptr},
 }};
