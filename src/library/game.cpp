@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/level_switch.h"
+#include "recipes/dumplings/dumplings.h"
 #include "recipes/maki/maki.h"
 #include "recipes/puris/puris.h"
 
@@ -20,7 +21,7 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"maki", Recipe2::createScene},
     {"sushi", nullptr},
     {"rice_balls", nullptr},
-    {"dumplings", nullptr},
+    {"dumplings", pelmeni::createScene},
     {"paella", nullptr},
     {"omelette", nullptr},
     {"puris", paniPuri::createScene},

@@ -1,0 +1,29 @@
+#include "recipes/common/guide_hand.h"
+
+#include "recipes/common/motions.h"
+
+namespace zembrolia {
+
+GuideHand::GuideHand(Node& layer, double restingScale)
+    : hintHand(layer.sprite("hand_pointer.png", {.hidden = true})), restingScale_(restingScale) {}
+
+void GuideHand::handoneway1(HintPath path) const {
+    hintHand->stopActions();
+    hintHand->setPosition(path.from);
+    hintHand->after(1, forever(show(), moveTo(1, path.to), wait(0.5), hide(), moveTo(0.1, path.from)));
+}
+
+void GuideHand::handJump(Vec2 at) const {
+    hintHand->stopActions();
+    hintHand->setPosition(at);
+    hintHand->run(wait(0.1), show(), forever(scaleTo(0.5, 0.5), scaleTo(0.5, 1)));
+}
+
+void GuideHand::handHide() const {
+    dismiss(hintHand);
+    hintHand->setGlobalZ(2);
+    hintHand->setScale(restingScale_);
+    hintHand->setPosition(kOffStage);
+}
+
+}  // namespace zembrolia
