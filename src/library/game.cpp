@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "app/level_switch.h"
 #include "recipes/maki/maki.h"
+#include "recipes/omelette/omelette.h"
 
 namespace zembrolia {
 namespace {
@@ -21,7 +22,7 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"rice_balls", nullptr},
     {"dumplings", nullptr},
     {"paella", nullptr},
-    {"omelette", nullptr},
+    {"omelette", Tamagoyaki_Recipe::createScene},
     {"puris", nullptr},
     {"focaccia", nullptr},
     {"dolma", nullptr},
