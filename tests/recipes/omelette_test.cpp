@@ -36,7 +36,7 @@ TEST_F(Omelette, HintsShowTheWay) {
         return HintCase{move, dish.hintHand, [&] { return dish.progressBar->percent() > 0; }};
     };
     const HintCase egg = changes("egg to bowl", dish.eggState, Dish::Egg::Ready);
-    const HintCase knife = changes("knife to vegetable", dish.vegKnifeState, Dish::VegKnife::Ready);
+    const HintCase knife = changes("knife to carrot", dish.vegKnifeState, Dish::VegKnife::Ready);
     expectHintsToWork(cook, {egg,
                              egg,
                              egg,
@@ -44,12 +44,12 @@ TEST_F(Omelette, HintsShowTheWay) {
                              leadsTo("salt", Stage::Beat),
                              rubs("beat"),
                              leadsTo("strain", Stage::LayCarrot),
-                             leadsTo("vegetable to board", Stage::CutCarrot),
+                             leadsTo("carrot to board", Stage::CutCarrot),
                              knife,
-                             leadsTo("chop fine", Stage::LayWhiteOnion),
-                             leadsTo("vegetable to board", Stage::CutWhiteOnion),
-                             leadsTo("vegetable to board", Stage::CutOnion),
-                             leadsTo("vegetable to bowl", Stage::PourWhiteOnion),
+                             leadsTo("chop carrot", Stage::LayWhiteOnion),
+                             leadsTo("white onion to board", Stage::CutWhiteOnion),
+                             leadsTo("onion to board", Stage::CutOnion),
+                             leadsTo("carrot to bowl", Stage::PourWhiteOnion),
                              leadsTo("pepper", Stage::Mix),
                              rubs("mix"),
                              rubs("oil the pan"),
@@ -120,7 +120,7 @@ TEST_F(Omelette, AToolCannotBeTakenOnItsWay) {
     EXPECT_EQ(dish.milk.state, Tool::Ready);
     finger.release();
 
-    ASSERT_TRUE(cook.cookUntilDue("knife to vegetable"));
+    ASSERT_TRUE(cook.cookUntilDue("knife to carrot"));
     const Vec2 home = dish.vegKnife->position();
     finger.drag(dish.vegKnife, {200, 500});
     game.pass(0.2);
@@ -137,7 +137,7 @@ TEST_F(Omelette, PepperPoursOverTheBowlWhicheverWayItComes) {
 }
 
 TEST_F(Omelette, QuickCutsLeaveNoSoundBehind) {
-    ASSERT_TRUE(cook.cookUntilDue("cut"));
+    ASSERT_TRUE(cook.cookUntilDue("cut carrot"));
     while (dish.vegetables[Dish::kCarrot].cuts <= Dish::kCuts && game.now() < 300) finger.tap(dish.vegKnife);
     game.pass(2);
     EXPECT_EQ(dish.vegKnifeState, Dish::VegKnife::AwaitSweep);

@@ -7,6 +7,8 @@ namespace {
 
 using Dish = Tamagoyaki_Recipe;
 
+constexpr Numbered<const char*, Dish::kVegetables> kVegetableNames{"carrot", "white onion", "onion"};
+
 Method cookOmelette(Finger& finger, const Dish& dish, int) {
     using Tool = Dish::Tool;
     using Stage = Dish::Stage;
@@ -28,10 +30,9 @@ Method cookOmelette(Finger& finger, const Dish& dish, int) {
         finger.release();
     };
     const auto nextEgg = [&] { return std::ranges::find_if(dish.eggs, isAtRest); };
-    const auto nextVegetable = [&] { return dish.vegetables[dish.vegToLay].thumb; };
     constexpr Vec2 kBeatersInBowl{522, 620};
 
-    const std::vector<Move> moves{
+    std::vector<Move> moves{
         {"egg to bowl", [=, &dish] { return dish.eggState == Dish::Egg::Ready && nextEgg() != dish.eggs.end(); },
          [=, &finger, &dish] { finger.drag(*nextEgg(), dish.mixingBowl); }},
         {"crack the egg", [&] { return dish.eggState == Dish::Egg::AwaitCrack; },
@@ -43,18 +44,6 @@ Method cookOmelette(Finger& finger, const Dish& dish, int) {
         {"strain",
          [&] { return dish.strainState == Tool::Ready && isAtRest(dish.pouringBowl) && !isSeen(dish.whiteFlash); },
          [&] { finger.drag(dish.pouringBowl, dish.sieveTop); }},
-        {"vegetable to board", [=, &dish] { return dish.vegState == Tool::Ready && isAtRest(nextVegetable()); },
-         [=, &finger, &dish] { finger.drag(nextVegetable(), dish.choppingBoard); }},
-        {"knife to vegetable",
-         [&] {
-             return dish.vegKnifeState == Dish::VegKnife::Ready && dish.vegToCut < dish.vegToLay &&
-                    isAtRest(dish.vegKnife);
-         },
-         [&] { finger.drag(dish.vegKnife, dish.vegetables[dish.vegToCut].whole); }},
-        {"cut", [&] { return dish.vegKnifeState == Dish::VegKnife::AwaitCut && isAtRest(dish.vegKnife); },
-         [&] { finger.tap(dish.vegKnife); }},
-        bring("chop fine", dish.vegKnifeState, Dish::VegKnife::AwaitSweep, dish.vegKnife, dish.choppingBoard),
-        bring("vegetable to bowl", dish.carryBowlState, Tool::Ready, dish.carryBowlFront, dish.glassBowlFront),
         bring("pepper", dish.pepper.state, Tool::Ready, dish.pepper.thumb, dish.glassBowlFront),
         {"mix", [&] { return dish.stage == Stage::Mix && isAtRest(dish.mixerThumb); },
          [=, &dish] { rub(dish.mixerThumb, kBeatersInBowl); }},
@@ -74,6 +63,29 @@ Method cookOmelette(Finger& finger, const Dish& dish, int) {
         {"slice", [&] { return dish.knifeState == Dish::Knife::AwaitCut && isAtRest(dish.omeletteKnife); },
          [&] { finger.tap(dish.omeletteKnife); }},
     };
+    for (int i = 1; i <= Dish::kVegetables; ++i) {
+        using VegKnife = Dish::VegKnife;
+        const std::string name = kVegetableNames[i];
+        const Dish::Vegetable& vegetable = dish.vegetables[i];
+        const auto addInTurn = [&moves, i](const int& turn, Move move) {
+            moves.push_back({move.name, [=, &turn] { return turn == i && move.isDue(); }, move.gesture});
+        };
+        addInTurn(dish.vegToLay,
+                  bring(name + " to board", dish.vegState, Tool::Ready, vegetable.thumb, dish.choppingBoard));
+        addInTurn(dish.vegToCut, {"knife to " + name,
+                                  [&] {
+                                      return dish.vegKnifeState == VegKnife::Ready && isAtRest(vegetable.whole) &&
+                                             isAtRest(dish.vegKnife);
+                                  },
+                                  [&] { finger.drag(dish.vegKnife, vegetable.whole); }});
+        addInTurn(dish.vegToCut,
+                  {"cut " + name, [&] { return dish.vegKnifeState == VegKnife::AwaitCut && isAtRest(dish.vegKnife); },
+                   [&] { finger.tap(dish.vegKnife); }});
+        addInTurn(dish.vegToCut,
+                  bring("chop " + name, dish.vegKnifeState, VegKnife::AwaitSweep, dish.vegKnife, vegetable.slices));
+        addInTurn(dish.vegToPour,
+                  bring(name + " to bowl", dish.carryBowlState, Tool::Ready, dish.carryBowlFront, dish.glassBowlFront));
+    }
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton,
              [&] { return dish.plateGate == Dish::Gate::Open; }},
