@@ -55,7 +55,11 @@ Method cookOmelette(Finger& finger, const Dish& dish, int) {
              rub(dish.brushThumb, finger.middleOf(dish.panBack) + Vec2{40, 40});
          }},
         bring("egg to pan", dish.pourState, Tool::Ready, dish.eggBowlFront, dish.panBack),
-        {"stove off", [&] { return dish.stoveState == Dish::Stove::EggSet; }, [&] { finger.tap(dish.stoveKnob); }},
+        {"stove off", [&] { return dish.stoveState == Dish::Stove::EggSet; },
+         [&] {
+             finger.wait(2);  // To watch it steam.
+             finger.tap(dish.stoveKnob);
+         }},
         bring("first stick", dish.stickState, Dish::Stick::AwaitFirst, dish.stickTool, dish.panBack),
         {"roll", [&] { return dish.awaitsRollTap(); }, [&] { finger.tap(dish.stickOne); }},
         bring("second stick", dish.stickState, Dish::Stick::AwaitSecond, dish.stickTool, dish.panBack),
