@@ -6,6 +6,7 @@
 #include "app/level_switch.h"
 #include "recipes/dumplings/dumplings.h"
 #include "recipes/maki/maki.h"
+#include "recipes/omelette/omelette.h"
 #include "recipes/puris/puris.h"
 
 namespace zembrolia {
@@ -23,7 +24,7 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"rice_balls", nullptr},
     {"dumplings", pelmeni::createScene},
     {"paella", nullptr},
-    {"omelette", nullptr},
+    {"omelette", Tamagoyaki_Recipe::createScene},
     {"puris", paniPuri::createScene},
     {"focaccia", nullptr},
     {"dolma", nullptr},
