@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/level_switch.h"
+#include "recipes/dolma/dolma.h"
 #include "recipes/maki/maki.h"
 
 namespace zembrolia {
@@ -24,7 +25,7 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"omelette", nullptr},
     {"puris", nullptr},
     {"focaccia", nullptr},
-    {"dolma", nullptr},
+    {"dolma", DolmaRecipe::createScene},
 }};
 
 ScenePtr openDish(int level) {
