@@ -36,36 +36,17 @@ TEST_F(Dolma, HintsShowTheWay) {
         const Step waiting = dish.step;
         game.takeSounds();
         finger.followHint(dish.hintHand);
-        const std::vector<std::string> heard = game.takeSounds();
-        EXPECT_THAT(heard, testing::Contains("tool_pick_up.mp3"));
+        EXPECT_THAT(game.takeSounds(), testing::Contains("tool_pick_up.mp3"));
         game.pass(0.7);
         EXPECT_TRUE(dish.step != waiting || dish.repeatCount == 1);
     };
-    for (const char* move : {"tomato to board",
-                             "slice tomato",
-                             "dice tomato",
-                             "onion to board",
-                             "slice onion",
-                             "dice onion",
-                             "leek to board",
-                             "slice leek",
-                             "meat to board",
-                             "slice meat",
-                             "meat to mincer",
-                             "squeeze lemon",
-                             "oil",
-                             "onion to pan",
-                             "tomato to pan",
-                             "leek to pan",
-                             "rice",
-                             "chopsticks to rice",
-                             "juice",
-                             "mince to pan",
-                             "salt",
-                             "pepper",
-                             "ketchup",
-                             "water",
-                             "wash a leaf"}) {
+    for (const char* move : {"tomato to board", "slice tomato", "dice tomato", "onion to board", "slice onion",
+                             "dice onion", "leek to board", "slice leek", "meat to board", "slice meat"}) {
+        expectHint(move);
+    }
+    for (const char* move :
+         {"meat to mincer", "squeeze lemon", "oil", "onion to pan", "tomato to pan", "leek to pan", "rice",
+          "chopsticks to rice", "juice", "mince to pan", "salt", "pepper", "ketchup", "water", "wash a leaf"}) {
         expectHint(move);
     }
     // The tongs get their hint only after a miss.

@@ -64,6 +64,7 @@ void DolmaRecipe::finishStirring() {
 
     const Step stirring = std::exchange(step, Step::Busy);
     particleTouch(stirring == Step::StirRice ? panRice : chopsticksHeld);
+
     const Action takeOutChopsticks = sequence(flash(), wait(0.6), hide());
     if (stirring == Step::StirRice) {
         panRiceGrains->setVisible(false);
