@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/level_switch.h"
+#include "recipes/dolma/dolma.h"
 #include "recipes/dumplings/dumplings.h"
 #include "recipes/maki/maki.h"
 #include "recipes/omelette/omelette.h"
@@ -27,7 +28,7 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"omelette", Tamagoyaki_Recipe::createScene},
     {"puris", paniPuri::createScene},
     {"focaccia", nullptr},
-    {"dolma", nullptr},
+    {"dolma", DolmaRecipe::createScene},
 }};
 
 ScenePtr openDish(int level) {

@@ -1,0 +1,80 @@
+// The hand that shows what to do, and the sparkles and praise when it is done.
+
+#include "recipes/dolma/dolma.h"
+
+namespace zembrolia {
+namespace {
+
+constexpr std::array kBursts{"okicon_dolma.plist",        "clean_dolma.plist",   "tool_particles_dolma.plist",
+                             "color_star_dolma.plist",    "special_dolma.plist", "treesDone_dolma.plist",
+                             "teeth_partiles_dolma.plist"};
+constexpr std::array kPraise{"amazing.mp3",
+                             "awesome.mp3",
+                             "perfect 2.mp3",
+                             "fantastic 2.mp3",
+                             "great 2.mp3",
+                             "welldone.mp3",
+                             "wonderful.mp3",
+                             "you_are_very_telented.mp3",
+                             "you_have_got_skills.mp3",
+                             "excellent.mp3"};
+
+}  // namespace
+
+void DolmaRecipe::handoneway(Hint hint) {
+    switch (hint) {
+        case Hint::FoodToBoard: return handoneway1({195, 116}, {603, 294});
+        case Hint::Slice: return handoneway1({195, 116}, {557, 349});
+        case Hint::Dice: return handoneway1({195, 116}, {605, 315});
+        case Hint::MeatToMincer: return handoneway1({932, 210}, {588, 516});
+        case Hint::LemonToSqueezer: return handoneway1({909, 116}, {585, 434});
+        case Hint::ToPan: return handoneway1({971, 102}, {557, 366});
+        case Hint::ChopsticksToPan: return handoneway1({882, 238}, {602, 354});
+        case Hint::TongsToLeaves: return handoneway1({554, 497}, {563, 284});
+        case Hint::SpoonToLeaf: return handoneway1({853, 163}, {438, 468});
+        case Hint::TongsToDolmas:
+            return handoneway1(tongs->position() + Vec2{-20, 0}, cookedDolmas[3]->position() + Vec2{-20, 10});
+    }
+}
+
+void DolmaRecipe::handoneway1(Vec2 from, Vec2 to) {
+    hintHand->stopActions();
+    hintHand->setPosition(from);
+    hintHand->after(1.3, forever(show(), moveTo(1, to), wait(0.5), hide(), moveTo(0.1, from)));
+}
+
+void DolmaRecipe::arrowjump(Pointer pointer) {
+    constexpr Numbered<Vec2, 3> kTargets{{{{586, 229}, {784, 36}, {848, 415}}}};
+    hintHand->run(forever(jumpTo(0.5, kTargets[static_cast<int>(pointer)], {.height = 10}), show()));
+}
+
+void DolmaRecipe::handHide() {
+    dismiss(hintHand);
+    hintHand->setPosition(kOffStage);
+}
+
+void DolmaRecipe::particleTouch(const Node* at) {
+    particles(kBursts[randomNumber() % kBursts.size()], {.at = at->position(), .z = 15})->setDuration(0.5);
+    audio::play("ParticleSound1.mp3");
+}
+
+void DolmaRecipe::appreciate_sound() {
+    playOneOf(kPraise);
+}
+
+/// `praiseAfter` as a step of a sequence. It takes no time itself.
+Action DolmaRecipe::praise(double delay) {
+    return [=, this] { praiseAfter(delay); };
+}
+
+/// Starts the white flash and takes no time itself. The screen is whitest 0.7 s later.
+Action DolmaRecipe::flash() {
+    return [this] { whiteFlash->run(fadeTo(0.7, 255), fadeTo(0.5, 0)); };
+}
+
+void DolmaRecipe::viewComplete() {
+    particles("View_End.plist", {.at = kScreenCentre});
+    audio::play("cheer.mp3");
+}
+
+}  // namespace zembrolia
