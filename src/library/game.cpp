@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "app/level_switch.h"
 #include "recipes/maki/maki.h"
+#include "recipes/paella/paella.h"
 
 namespace zembrolia {
 namespace {
@@ -20,7 +21,7 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"sushi", nullptr},
     {"rice_balls", nullptr},
     {"dumplings", nullptr},
-    {"paella", nullptr},
+    {"paella", Spanish_Paella::createScene},
     {"omelette", nullptr},
     {"puris", nullptr},
     {"focaccia", nullptr},
