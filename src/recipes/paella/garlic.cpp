@@ -14,6 +14,7 @@ constexpr Vec2 kCuttingSpot{568, 328};
 constexpr Numbered<Vec2, 4> kClovesLaidOut{{{{728, 384}, {726, 319}, kCuttingSpot, {724, 255}}}};
 constexpr Numbered<int, 4> kCloveOfTurn{3, 1, 2, 4};
 constexpr Numbered<double, 3> kKnifeX{539, 567, 607};
+constexpr Numbered<Vec2, 3> kChoppedBits{{{{521, 337}, {559, 326}, {592, 331}}}};
 constexpr int kStepsPerClove = 4;
 
 Action wobble(double stretch, double angle) {

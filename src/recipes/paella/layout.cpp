@@ -9,18 +9,26 @@ using namespace paella;
 namespace {
 
 template <int Count>
-using Places = Numbered<Vec2, Count>;
+using Places = Vec2[Count];
+
+constexpr Places<12> kGarlicOnPlate{{157, 301}, {158, 282}, {191, 301}, {203, 321}, {222, 307}, {209, 286},
+                                    {191, 270}, {255, 312}, {264, 301}, {243, 276}, {218, 260}, {277, 277}};
+constexpr Places<8> kSlicesOnPlate{{157, 304}, {205, 321}, {259, 318}, {159, 265},
+                                   {208, 247}, {218, 288}, {265, 256}, {285, 290}};
+constexpr Places<8> kSlicesOnBoard{{480, 342}, {524, 345}, {582, 343}, {639, 343},
+                                   {698, 343}, {749, 340}, {800, 340}, {800, 340}};
+constexpr Vec2 kMiddleOfTray{142.5, 93};
 
 /// One hidden sprite at each place. `images` may have a gap for the sprite's number.
 template <int Count>
 Numbered<Sprite*, Count> spritesAt(Node& parent, std::string_view images, int z, const Places<Count>& places) {
     Numbered<Sprite*, Count> sprites;
     for (int i = 1; i <= Count; ++i)
-        sprites[i] = parent.sprite(numbered(images, i), {.at = places[i], .z = z, .hidden = true});
+        sprites[i] = parent.sprite(numbered(images, i), {.at = places[i - 1], .z = z, .hidden = true});
     return sprites;
 }
 
-/// Pieces that have no place until the tray is tipped.
+/// Pieces that have no place until they fly.
 template <int Count>
 Numbered<Sprite*, Count> loosePieces(Node& parent, std::string_view images, int z = 3) {
     return spritesAt<Count>(parent, images, z, {});
@@ -42,52 +50,33 @@ Spanish_Paella::Shellfish shellfishOf(Node& parent, const std::string& image, co
                                       const Places<4>& traySpots) {
     Spanish_Paella::Shellfish kind{.guides = spritesAt(parent, image, 5, panSpots),
                                    .pieces = spritesAt(parent, image, 5, traySpots),
-                                   .traySpots = traySpots};
+                                   .traySpots = {std::to_array(traySpots)}};
     for (Sprite* guide : kind.guides) guide->setOpacity(150);
     for (Sprite* piece : kind.pieces) piece->setScale(kind.kScaleOnTray);
     return kind;
 }
-
-constexpr Vec2 kMiddleOfTray{142.5, 93};
 
 }  // namespace
 
 void Spanish_Paella::buildBoard() {
     chopBoard = sprite("Velka_Chopping_Board.png", {.at = kBoard + kOffRight, .z = 1});
     garlicBulb = sprite("Velka_Garlic.png", {.at = kBulb + kOffLeft, .z = 1});
-    garlicCloves =
-        spritesAt<4>(*this, "Velka_Garlic_open_ani_1.png", 1, {{{{576, 380}, {626, 337}, {569, 339}, {572, 296}}}});
+    garlicCloves = spritesAt(*this, "Velka_Garlic_open_ani_1.png", 1, {{576, 380}, {626, 337}, {569, 339}, {572, 296}});
     smallPlate = sprite("Velka_thumb_plate.png", {.at = kSmallPlate + kOffLeft, .z = 1});
     piecePlate = sprite("Velka_use_plate.png", {.at = kSmallPlate + kOffLeft, .z = 1});
     garlicCutThumb = sprite("Velka_Garlic_cut_thumb.png", {.at = kOnSmallPlate, .z = 1, .hidden = true});
-    garlicPieces = spritesAt<12>(*this, "Velka_Garlic_cut_use.png", 1,
-                                 {{{{157, 301},
-                                    {158, 282},
-                                    {191, 301},
-                                    {203, 321},
-                                    {222, 307},
-                                    {209, 286},
-                                    {191, 270},
-                                    {255, 312},
-                                    {264, 301},
-                                    {243, 276},
-                                    {218, 260},
-                                    {277, 277}}}});
-    choppedBits = spritesAt(*this, "Velka_Garlic_cut_use.png", 1, kChoppedBits);
+    garlicPieces = spritesAt(*this, "Velka_Garlic_cut_use.png", 1, kGarlicOnPlate);
+    choppedBits = loosePieces<3>(*this, "Velka_Garlic_cut_use.png", 1);
     for (Sprite* bit : choppedBits) bit->setScale(1.3);
 
     chorizoShadow = sprite("Velka_Chorizo_sausage_shadow.png", {.at = kSausageShadow + kOffRight, .z = 1});
     chorizoSausage = sprite("Velka_Chorizo_sausage_frame_1.png", {.at = kOnBoard + kOffRight, .z = 1});
     boardSquid = sprite("Velka_Squid_fram_1.png", {.at = kOnBoard + kOffRight, .z = 1});
-    squidPieces = spritesAt<6>(*this, "Velka_Squid_pieces_{}.png", 1,
-                               {{{{485, 350}, {545, 342}, {595, 342}, {640, 355}, {702, 350}, {786, 340}}}});
+    squidPieces = spritesAt(*this, "Velka_Squid_pieces_{}.png", 1,
+                            {{485, 350}, {545, 342}, {595, 342}, {640, 355}, {702, 350}, {786, 340}});
     chorizoOnPlate = sprite("Velka_Chorizo_sausage_thumb.png", {.at = kOnSmallPlate, .z = 1, .hidden = true});
-    chorizoPlateSlices = spritesAt<8>(
-        *this, "Velka_Chorizo_sausage_use.png", 1,
-        {{{{157, 304}, {205, 321}, {259, 318}, {159, 265}, {208, 247}, {218, 288}, {265, 256}, {285, 290}}}});
-    chorizoBoardSlices = spritesAt<8>(
-        *this, "Velka_Chorizo_sausage_use.png", 1,
-        {{{{480, 342}, {524, 345}, {582, 343}, {639, 343}, {698, 343}, {749, 340}, {800, 340}, {800, 340}}}});
+    chorizoPlateSlices = spritesAt(*this, "Velka_Chorizo_sausage_use.png", 1, kSlicesOnPlate);
+    chorizoBoardSlices = spritesAt(*this, "Velka_Chorizo_sausage_use.png", 1, kSlicesOnBoard);
 
     knifeThumb = sprite("side_knife_thumb_Velka.png", {.at = kFlatKnife + kOffLeft, .z = 1, .anchor = {0.5, 0.2}});
     sideKnife = sprite("Velka_side_knife.png", {.at = kFlatKnife + kOffLeft, .z = 1, .anchor = {0.5, 0.2}});
@@ -105,7 +94,7 @@ void Spanish_Paella::buildStove() {
     panWater = sprite("Velka_Water_1.png", {.at = {536, 259}, .z = 1, .hidden = true});
     waterSurface = sprite("Velka_Water_Frame1.png", {.at = {521, 340}, .z = 1, .hidden = true});
     waterBubbles = bubblesAt(*this, "Velka_Water_Bubble{}.png",
-                             {{{{389, 375}, {408, 312}, {485, 390}, {530, 302}, {600, 382}, {640, 326}}}});
+                             {{389, 375}, {408, 312}, {485, 390}, {530, 302}, {600, 382}, {640, 326}});
     oilSpread = sprite("Velka_Oil_Spread.png", {.at = {521, 300}, .z = 1, .scale = 0, .hidden = true});
     oilSurface = sprite("Velka_Oil_Frame1.png", {.at = {523, 302}, .z = 1, .scale = 1.3, .hidden = true});
     panFront = sprite("Velka_pan_up.png", {.at = {512, 319}, .z = 1, .hidden = true});
@@ -124,7 +113,22 @@ void Spanish_Paella::buildPanTools() {
     tongs = sprite("Velka_Tong_thumb.png", {.at = kTongs + kOffLeft, .z = 1, .anchor = {0.9, 0.9}});
     tongsWithSquid = sprite("Velka_Tong_use.png", {.z = 1, .anchor = {0.9, 0.9}, .hidden = true});
     oilBubbles = bubblesAt(*this, "Velka_Bubble{}.png",
-                           {{{{400, 343}, {416, 274}, {498, 331}, {585, 344}, {650, 306}, {560, 252}}}});
+                           {{400, 343}, {416, 274}, {498, 331}, {585, 344}, {650, 306}, {560, 252}});
+}
+
+/// Before the tray, which must pass over these when it brings the parsley at their z.
+void Spanish_Paella::buildGarnish() {
+    prawns = shellfishOf(*this, "Velka_Prawns_use.png", {{657, 396}, {579, 271}, {375, 404}, {422, 282}},
+                         {{853, 153}, {857, 87}, {919, 166}, {936, 100}});
+    for (const int flipped : {1, 4}) {
+        prawns.guides[flipped]->setFlippedX(true);
+        prawns.pieces[flipped]->setFlippedX(true);
+    }
+    clams = shellfishOf(*this, "Velka_Clams_use.png", {{693, 321}, {545, 435}, {509, 268}, {330, 345}},
+                        {{835, 160}, {862, 98}, {919, 175}, {939, 106}});
+
+    lemonGuide = sprite("Velka_Lemon_use.png", {.at = kLemonInPan, .z = 5, .opacity = 150, .hidden = true});
+    lemon = sprite("Velka_Lemon_thumb.png", {.at = kTray + kOffRight, .z = 5, .hidden = true});
 }
 
 void Spanish_Paella::buildFirstPortions() {
@@ -159,12 +163,12 @@ void Spanish_Paella::buildSeasoning() {
     stirSpoon = sprite("Velka_spoon_thumb.png", {.at = Vec2{956, 292} + kOffRight, .z = 5, .anchor = {0.9, 0.9}});
     stirSpoonTwin = sprite("Velka_spoon_thumb.png", {.z = 5, .anchor = {0.9, 0.9}, .hidden = true});
 
-    constexpr Places<3> kLineStarts{{{{333, 281}, {380, 316}, {380, 366}}}};
+    constexpr Places<3> kLineStarts{{333, 281}, {380, 316}, {380, 366}};
     for (int line = 1; line <= 3; ++line) {
         ketchupSpreads[line] = sprite(numbered("Velka_Ketchup_Spread_{}.png", line),
-                                      {.at = kLineStarts[line], .z = 3, .anchor = {0, 0.5}, .opacity = 0});
+                                      {.at = kLineStarts[line - 1], .z = 3, .anchor = {0, 0.5}, .opacity = 0});
     }
-    ketchupGuides = spritesAt<3>(*this, "Velka_Ketchup_Spread_{}.png", 3, {{{{515, 280}, {519, 318}, {517, 366}}}});
+    ketchupGuides = spritesAt(*this, "Velka_Ketchup_Spread_{}.png", 3, {{515, 280}, {519, 318}, {517, 366}});
     for (Sprite* guide : ketchupGuides) guide->setOpacity(150);
     ketchupBottle = sprite("Velka_Ketchup_Thumb.png", {.at = kBottle + kOffRight, .z = 3});
     heldKetchup = sprite("Velka_Ketchup_Use.png", {.z = 3, .rotation = 130, .hidden = true});
@@ -184,20 +188,10 @@ void Spanish_Paella::buildSeasoning() {
     paellaRice = sprite("Velka_Spanish_Paella_rice_use.png", {.at = {518, 342}, .z = 3, .opacity = 0});
 }
 
-void Spanish_Paella::buildGarnish() {
-    prawns = shellfishOf(*this, "Velka_Prawns_use.png", {{{{657, 396}, {579, 271}, {375, 404}, {422, 282}}}},
-                         {{{{853, 153}, {857, 87}, {919, 166}, {936, 100}}}});
-    for (const int flipped : {1, 4}) {
-        prawns.guides[flipped]->setFlippedX(true);
-        prawns.pieces[flipped]->setFlippedX(true);
-    }
-    clams = shellfishOf(*this, "Velka_Clams_use.png", {{{{693, 321}, {545, 435}, {509, 268}, {330, 345}}}},
-                        {{{{835, 160}, {862, 98}, {919, 175}, {939, 106}}}});
-
+void Spanish_Paella::buildParsleyAndLid() {
     std::tie(trayParsley, handParsley) = heapOn(*ingredientTray, "Velka_Parsley_thumb.png", kMiddleOfTray);
     parsleyFlakes = loosePieces<5>(*this, "Velka_Parsley_use.png", 6);
-    lemonGuide = sprite("Velka_Lemon_use.png", {.at = kLemonInPan, .z = 5, .opacity = 150, .hidden = true});
-    lemon = sprite("Velka_Lemon_thumb.png", {.at = kTray + kOffRight, .z = 5, .hidden = true});
+    handParsley->setZ(5);
     panLid = sprite("Velka_Pan_Nobe.png", {.at = kLid + kOffRight, .z = 5});
 }
 

@@ -12,11 +12,12 @@ Spanish_Paella::Spanish_Paella() {
     buildBoard();
     buildStove();
     buildPanTools();
+    buildGarnish();
     buildFirstPortions();
     buildPanel();
     buildSeafoodPortions();
     buildSeasoning();
-    buildGarnish();
+    buildParsleyAndLid();
     buildPlates();
     buildGuides();
     corners.emplace(*this, CornerStyle{.levelX = 53, .moreGamesX = 163, .z = 20});

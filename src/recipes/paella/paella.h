@@ -116,11 +116,12 @@ private:
     void buildBoard();
     void buildStove();
     void buildPanTools();
+    void buildGarnish();
     void buildFirstPortions();
     void buildPanel();
     void buildSeafoodPortions();
     void buildSeasoning();
-    void buildGarnish();
+    void buildParsleyAndLid();
     void buildPlates();
     void buildGuides();
 

@@ -1,4 +1,4 @@
-// Water, oil and stock. Each runs into the pan from the first second to 3.5 and leaves after five.
+// Water, oil and stock. They differ in their vessels, and share one timetable.
 
 #include "recipes/paella/paella.h"
 

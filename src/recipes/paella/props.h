@@ -37,9 +37,6 @@ inline constexpr double kOverPanScale = 4;
 inline constexpr Vec2 kPanBurst{526, 484};
 inline constexpr Vec2 kBoardBurst{632, 342};
 
-/// Where the three bits of a clove start from.
-inline constexpr Numbered<Vec2, 3> kChoppedBits{{{{521, 337}, {559, 326}, {592, 331}}}};
-
 inline constexpr HintPath kLeftToBoard{{218, 62}, {669, 279}};
 inline constexpr HintPath kTrayToPan{{971, 67}, {578, 318}};
 inline constexpr HintPath kBottleToPan{{975, 51}, {609, 384}};

@@ -15,7 +15,11 @@ constexpr float kStirred = 98;
 constexpr double kFriedScale = 0.8;
 
 Vec2 withinOil(Vec2 at) {
-    return {at.x < 364 ? 365 : at.x > 810 ? 809 : at.x, at.y < 327 ? 326 : at.y > 639 ? 638 : at.y};
+    if (at.x < 364) at.x = 365;
+    if (at.x > 810) at.x = 809;
+    if (at.y < 327) at.y = 326;
+    if (at.y > 639) at.y = 638;
+    return at;
 }
 
 Vec2 withinRice(Vec2 at) {
@@ -79,7 +83,7 @@ void Spanish_Paella::bringSpoon(const Stir& stir) {
                .isDoneAt = stir.isDoneAt,
                .onDone = [this, stir] { finishStir(stir); }},
               sequence(show(), enterFromRight(kSpoon), bounce()));
-    // Only the first hint reaches this far into the pan.
+    // After a release the hand takes the tray's way instead.
     showWay(kBottleToPan);
 }
 

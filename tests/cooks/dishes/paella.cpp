@@ -58,7 +58,8 @@ Method cookPaella(Finger& finger, const Spanish_Paella& dish, int taste) {
                     [=, &finger, &kind] { finger.drag(kind.pieces[next()], kind.guides[next()]); }};
     };
     const auto turnKnob = [&](const std::string& name, int waiting) {
-        return tap(name, at(dish.cookStep, waiting, dish.stove), dish.stoveKnob);
+        return tap(
+            name, [=, &dish] { return dish.cookStep == waiting && dish.whiteFlash->opacity() == 0; }, dish.stoveKnob);
     };
 
     const std::vector<Move> moves{
