@@ -8,6 +8,7 @@
 #include "recipes/dumplings/dumplings.h"
 #include "recipes/maki/maki.h"
 #include "recipes/omelette/omelette.h"
+#include "recipes/paella/paella.h"
 #include "recipes/puris/puris.h"
 
 namespace zembrolia {
@@ -24,7 +25,7 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"sushi", nullptr},
     {"rice_balls", nullptr},
     {"dumplings", pelmeni::createScene},
-    {"paella", nullptr},
+    {"paella", Spanish_Paella::createScene},
     {"omelette", Tamagoyaki_Recipe::createScene},
     {"puris", paniPuri::createScene},
     {"focaccia", nullptr},
