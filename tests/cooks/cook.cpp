@@ -19,6 +19,19 @@ const Node& runningDish() {
 
 }  // namespace
 
+PlateStage plateStageOf(const PlateChoice& plates) {
+    return {plates.plateThumbs, plates.pageDownButton, plates.pageUpButton, plates.doneButton,
+            [&plates] { return plates.plateGate == PlateChoice::Gate::Open; }};
+}
+
+const Sprite* pick(std::span<Sprite* const> pieces, int taste, const std::function<bool(const Node*)>& fits) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Sprite* piece = pieces[(taste + i) % pieces.size()];
+        if (fits(piece)) return piece;
+    }
+    return nullptr;
+}
+
 std::map<std::string, Cook::MethodOf>& Cook::book() {
     static std::map<std::string, MethodOf> methods;
     return methods;

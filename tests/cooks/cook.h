@@ -2,7 +2,7 @@
 
 #include "cooks/finger.h"
 #include "recipes/common/corner_buttons.h"
-#include "recipes/common/plate_thumbs.h"
+#include "recipes/common/plate_choice.h"
 
 namespace zembrolia {
 
@@ -21,6 +21,11 @@ struct PlateStage {
     const Node* doneButton;
     std::function<bool()> takesTaps;
 };
+
+PlateStage plateStageOf(const PlateChoice& plates);
+
+/// The first that fits, counting round from the one that the taste prefers.
+const Sprite* pick(std::span<Sprite* const> pieces, int taste, const std::function<bool(const Node*)>& fits);
 
 /// How to cook one dish: the first move that is due is made.
 struct Method {

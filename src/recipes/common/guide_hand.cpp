@@ -26,4 +26,9 @@ void GuideHand::handHide() const {
     hintHand->setPosition(kOffStage);
 }
 
+void GuideHand::tapFeedback() const {
+    handHide();
+    audio::play("button_tap_new.mp3");
+}
+
 }  // namespace zembrolia

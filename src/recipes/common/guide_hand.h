@@ -16,6 +16,21 @@ public:
     void handJump(Vec2 at) const;
     void handHide() const;
 
+    /// Answers a tap on the right thing: the hint goes, with a click.
+    void tapFeedback() const;
+    /// If the state is `from` and the node is under the touch, gives the feedback and moves on to `to`.
+    template <class State>
+    bool advances(State& state, State from, State to, const Node* node, Vec2 touch) const {
+        if (state != from || !node->contains(touch)) return false;
+        tapFeedback();
+        state = to;
+        return true;
+    }
+    template <class State>
+    bool picksUp(State& state, const Node* node, Vec2 touch) const {
+        return advances(state, State::Armed, State::Held, node, touch);
+    }
+
     Sprite* const hintHand;
 
 private:

@@ -39,6 +39,12 @@ Action flash(double secondsToWhite) {
     return sequence(show(), fadeTo(secondsToWhite, 255), fadeTo(0.5, 0), sound("star_animation.mp3"));
 }
 
+Sprite* flickering(Node& layer, std::string_view pattern, int frames, double secondsEach, Vec2 at) {
+    Sprite* sprite = layer.sprite(numbered(pattern, 1), {.at = at, .hidden = true});
+    sprite->run(forever(animate(numbered(pattern, 1, frames), secondsEach)));
+    return sprite;
+}
+
 void dismiss(Node* node) {
     node->stopActions();
     node->setVisible(false);

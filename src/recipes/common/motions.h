@@ -29,6 +29,9 @@ Action slideOut(Vec2 place);
 /// A white screen that comes, and goes again with a chime.
 Action flash(double secondsToWhite);
 
+/// Builds a hidden sprite that goes through its numbered frames for ever, as flames and bubbles do.
+Sprite* flickering(Node& layer, std::string_view pattern, int frames, double secondsEach, Vec2 at);
+
 /// Stops a node's actions and hides it.
 void dismiss(Node* node);
 /// For any range of nodes.

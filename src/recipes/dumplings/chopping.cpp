@@ -23,7 +23,8 @@ Action tossTo(Vec2 place) {
 }  // namespace
 
 void pelmeni::touchChopping(Vec2 touch) {
-    if (picksUp(knifeState, knife, touch) || picksUp(doughKnifeState, knife, touch)) knife->setImage(kKnifeRaised);
+    if (hand->picksUp(knifeState, knife, touch) || hand->picksUp(doughKnifeState, knife, touch))
+        knife->setImage(kKnifeRaised);
     if (knifeState == Tool::AwaitTap && knife->contains(touch)) sliceOnion();
     if (doughKnifeState == Tool::AwaitTap && knife->contains(touch)) cutOtherPieces();
     if (taps(garlicHandState, garlicHand, touch)) crushGarlic();
@@ -117,7 +118,7 @@ void pelmeni::crushGarlic() {
 }
 
 void pelmeni::takeClove(int number) {
-    tapFeedback();
+    hand->tapFeedback();
     garlicCloves[number]->setRotation(0.01);
     garlicCloves[number]->run(tossTo(kClovesOnPlate[number]));
     cloveShadows[number]->setVisible(false);

@@ -10,19 +10,19 @@ constexpr double kJugUpright = 75;
 }  // namespace
 
 void pelmeni::touchDough(Vec2 touch) {
-    if (picksUp(flourState, flourBag, touch)) flourShadow->setVisible(false);
+    if (hand->picksUp(flourState, flourBag, touch)) flourShadow->setVisible(false);
     for (const int egg : {1, 2}) {
-        if (!picksUp(eggState, eggs[egg], touch)) continue;
+        if (!hand->picksUp(eggState, eggs[egg], touch)) continue;
         heldEgg = egg;
         eggShadows[egg]->setVisible(false);
     }
     if (eggCrackState == Tap::Armed && eggs[heldEgg]->contains(touch)) crackEgg();
-    if (picksUp(saltState, saltThumb, touch)) liftTool(saltThumb, saltTool, touch);
-    if (picksUp(waterState, waterJugThumb, touch)) {
+    if (hand->picksUp(saltState, saltThumb, touch)) liftTool(saltThumb, saltTool, touch);
+    if (hand->picksUp(waterState, waterJugThumb, touch)) {
         liftTool(waterJugThumb, waterJugTool, touch);
         waterJugTool->setRotation(kJugUpright);
     }
-    picksUp(workPlateState, doughMass, touch);
+    hand->picksUp(workPlateState, doughMass, touch);
 }
 
 void pelmeni::dragDough(Vec2 touch) {

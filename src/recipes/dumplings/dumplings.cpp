@@ -70,42 +70,8 @@ void pelmeni::touchPlates(Vec2 touch) {
     }
 }
 
-void pelmeni::tapFeedback() {
-    hand->handHide();
-    audio::play("button_tap_new.mp3");
-}
-
-bool pelmeni::picksUp(Tool& state, const Node* node, Vec2 touch) {
-    if (state != Tool::Armed || !node->contains(touch)) return false;
-    tapFeedback();
-    state = Tool::Held;
-    return true;
-}
-
 bool pelmeni::taps(Tap& state, const Node* node, Vec2 touch, Tap armed) {
-    if (state != armed || !node->contains(touch)) return false;
-    tapFeedback();
-    state = armed == Tap::Armed ? Tap::Tapped : Tap::TappedAgain;
-    return true;
-}
-
-bool pelmeni::carries(Tool& state, Node* node, Vec2 touch, const Rect& target) {
-    if (state != Tool::Held) return false;
-    node->setPosition(touch);
-    if (!node->intersects(target)) return false;
-    state = Tool::Busy;
-    return true;
-}
-
-void pelmeni::flyHome(Tool& state, Node* node, Vec2 home, const Action& onLanding, double seconds) {
-    state = Tool::Busy;
-    node->run(backOut(moveTo(seconds, home)), onLanding, [&state] { state = Tool::Armed; });
-}
-
-void pelmeni::liftTool(Node* thumb, Node* tool, Vec2 touch) {
-    thumb->setVisible(false);
-    tool->setVisible(true);
-    tool->setPosition(touch);
+    return hand->advances(state, armed, armed == Tap::Armed ? Tap::Tapped : Tap::TappedAgain, node, touch);
 }
 
 void pelmeni::returnTool(Tool& state, Node* thumb, Node* tool) {

@@ -4,6 +4,7 @@
 #include "recipes/common/kitchen.h"
 #include "recipes/common/plate_choice.h"
 #include "recipes/common/step_burst.h"
+#include "recipes/common/tool_states.h"
 
 namespace zembrolia {
 
@@ -204,16 +205,7 @@ private:
     void touchMoved(Vec2 touch) override;
     void touchEnded(Vec2 touch) override;
     void touchPlates(Vec2 touch);
-    void tapFeedback();
-    /// If the node is armed and under the touch, these give the feedback and move its state on.
-    bool picksUp(Tool& state, const Node* node, Vec2 touch);
     bool taps(Tap& state, const Node* node, Vec2 touch, Tap armed = Tap::Armed);
-    /// Puts a held node under the finger. True, and busy from now on, once it has reached the target.
-    static bool carries(Tool& state, Node* node, Vec2 touch, const Rect& target);
-    /// A tool that was let go too early springs home and is armed again.
-    static void flyHome(Tool& state, Node* node, Vec2 home, const Action& onLanding = {}, double seconds = 0.5);
-    /// Some tools have one picture for standing by and another for the hand.
-    static void liftTool(Node* thumb, Node* tool, Vec2 touch);
     void returnTool(Tool& state, Node* thumb, Node* tool);
     Action putAway(Departure departure);
     void toolEndParticle(Vec2 at) { stepBurst(*this, at); }

@@ -16,13 +16,13 @@ constexpr Rect kStirringWindow{373, 371, 257, 138};
 }  // namespace
 
 void pelmeni::touchFilling(Vec2 touch) {
-    if (picksUp(sauceState, sauceBowlThumb, touch)) sauceBowlThumb->setImage("flour_chatni_bowl_pelmeni_use.png");
-    if (picksUp(fillingSaltState, saltThumb, touch)) liftTool(saltThumb, saltTool, touch);
-    if (picksUp(pepperState, pepperThumb, touch)) {
+    if (hand->picksUp(sauceState, sauceBowlThumb, touch)) sauceBowlThumb->setImage("flour_chatni_bowl_pelmeni_use.png");
+    if (hand->picksUp(fillingSaltState, saltThumb, touch)) liftTool(saltThumb, saltTool, touch);
+    if (hand->picksUp(pepperState, pepperThumb, touch)) {
         liftTool(pepperThumb, pepperTool, touch);
         pepperTool->setRotation(kPepperUpright);
     }
-    if (picksUp(mixToolState, mixToolThumb, touch)) {
+    if (hand->picksUp(mixToolState, mixToolThumb, touch)) {
         liftTool(mixToolThumb, mixTool, touch);
         showProgress();
     }

@@ -17,7 +17,7 @@ void pelmeni::touchFolding(Vec2 touch) {
     for (int i = 1; i <= kFolded; ++i) {
         if (taps(fillingState, doughRounds[i], touch)) layOutRound(i);
     }
-    picksUp(spoonState, fillingSpoon, touch);
+    hand->picksUp(spoonState, fillingSpoon, touch);
     if (roundTapState == Tap::Armed && doughRounds[fillingIndex]->contains(touch)) foldRound();
 }
 
@@ -59,7 +59,7 @@ void pelmeni::fillRound() {
 }
 
 void pelmeni::foldRound() {
-    tapFeedback();
+    hand->tapFeedback();
     Sprite* round = doughRounds[fillingIndex];
     round->setImage(numbered(kFoldFrames, repeatCount));
     if (repeatCount++ < kLastFold) return;

@@ -16,7 +16,7 @@ constexpr Rect kOverPlate{188, 220, 100, 100};
 }  // namespace
 
 void pelmeni::touchFrying(Vec2 touch) {
-    if (picksUp(oilState, oilThumb, touch)) oilShadow->setVisible(false);
+    if (hand->picksUp(oilState, oilThumb, touch)) oilShadow->setVisible(false);
     if (taps(stoveState, stoveButton, touch)) lightStove();
     for (int i = 1; i <= kFried; ++i) {
         if (dumplingState == Tap::Armed && !isTaken(doughRounds[i]) && doughRounds[i]->contains(touch)) dropInPan(i);
@@ -79,7 +79,7 @@ void pelmeni::lightStove() {
 void pelmeni::dropInPan(int number) {
     Sprite* dumpling = doughRounds[number];
     const Vec2 inPan = kDumplingsInPan[number];
-    tapFeedback();
+    hand->tapFeedback();
     panOil->setGlobalZ(1.2);
     toolEndParticle(dumpling->position());
     dumpling->setRotation(0.1);
@@ -99,7 +99,7 @@ void pelmeni::fry() {
 }
 
 void pelmeni::takeChopsticks() {
-    tapFeedback();
+    hand->tapFeedback();
     chopstickState = Sticks::Empty;
     chopstickThumb->setVisible(false);
     setAllVisible(chopsticks, true);

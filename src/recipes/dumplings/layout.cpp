@@ -106,22 +106,17 @@ void pelmeni::buildShaping() {
 }
 
 void pelmeni::buildFrying() {
-    const auto flickering = [this](std::string_view pattern, int frames, double secondsEach, Vec2 at) {
-        Sprite* node = sprite(numbered(pattern, 1), {.at = at, .hidden = true});
-        node->run(forever(animate(numbered(pattern, 1, frames), secondsEach)));
-        return node;
-    };
     stove = sprite("Stove_pelmeni.png", {.at = {550, 246}, .hidden = true});
     pan = sprite("Pan_foccacio_cake.png", {.at = {546, 337}, .hidden = true});
     steamParticle = particles("steam_particle.plist", {.at = {552, 325}, .hidden = true});
-    stoveFire = flickering("Fire_stuve_Ani{}_foccacio_cake.png", 2, 0.2, {559, 137});
+    stoveFire = flickering(*this, "Fire_stuve_Ani{}_foccacio_cake.png", 2, 0.2, {559, 137});
     panOil = sprite("oil_foccacio_cake.png", {.at = {552, 392}, .scale = 0});
     constexpr Numbered<Vec2, 9> kBubbles{
         {{{427, 456}, {410, 336}, {555, 308}, {699, 337}, {699, 444}, {564, 463}, {474, 386}, {612, 382}, {374, 394}}}};
     for (int i = 1; i <= kBubbles.size(); ++i) {
-        oilBubbles[i] = flickering("Bubble{}_foccacio_cake.png", 7, i <= 4 ? 0.09 : 0.1, kBubbles[i]);
+        oilBubbles[i] = flickering(*this, "Bubble{}_foccacio_cake.png", 7, i <= 4 ? 0.09 : 0.1, kBubbles[i]);
     }
-    oilFry = flickering("oil_Fry{}_foccacio_cake.png", 2, 0.1, {552, 394});
+    oilFry = flickering(*this, "oil_Fry{}_foccacio_cake.png", 2, 0.1, {552, 394});
     stoveButton = sprite("Button_off_foccacio_cake.png", {.at = {765, 46}, .hidden = true});
 
     oilShadow = sprite("oil_shadow_foccacio_cake.png", {.at = {-200, 18}});

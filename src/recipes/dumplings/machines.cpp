@@ -20,7 +20,7 @@ void pelmeni::touchMachines(Vec2 touch) {
             handoneway(Hint::PlateToMixer);
         });
     }
-    if (picksUp(mixerPlateState, workPlate, touch)) workPlate->setImage("use_plate_pelmeni2.png");
+    if (hand->picksUp(mixerPlateState, workPlate, touch)) workPlate->setImage("use_plate_pelmeni2.png");
     if (taps(mixerLidState, mixerLid(), touch, Tap::ArmedAgain)) {
         mixerLid()->setGlobalZ(1.1);
         mixerLid()->run(moveTo(0.5, onMixer), jumpTo(0.5, onMixer, {.height = 30}), [this] {
@@ -30,7 +30,7 @@ void pelmeni::touchMachines(Vec2 touch) {
     }
     if (taps(mixerSwitchState, mixerSwitch, touch)) startMixer();
     if (taps(mixerSwitchState, mixerSwitch, touch, Tap::ArmedAgain)) stopMixer();
-    picksUp(meatState, meat, touch);
+    hand->picksUp(meatState, meat, touch);
     if (taps(meatButtonState, meatMachineButton, touch)) minceMeat();
 }
 

@@ -16,12 +16,12 @@ constexpr Vec2 kStack{880, 127};
 
 void pelmeni::touchRounds(Vec2 touch) {
     if (taps(doughPieceState, middlePiece(), touch)) placeMiddlePiece();
-    if (picksUp(rollingPinState, rollingPin, touch)) {
+    if (hand->picksUp(rollingPinState, rollingPin, touch)) {
         rollingPin->setImage("belan_pelmeni.png");
         rollingPinShadow->setVisible(false);
     }
     if (rollingPinState == Tool::AwaitTap && rollingPin->contains(touch)) rollDough();
-    picksUp(cutterState, roundCutter, touch);
+    hand->picksUp(cutterState, roundCutter, touch);
     for (Sprite* round : doughRounds) {
         if (!isTaken(round) && taps(roundsState, round, touch)) stackRound(round);
     }
@@ -64,7 +64,7 @@ void pelmeni::awaitRoll() {
 
 void pelmeni::rollDough() {
     constexpr std::string_view kFrames = "Bread_animation_0{}_pelmeni.png";
-    tapFeedback();
+    hand->tapFeedback();
     rollingPinState = Tool::Working;
     rollingPin->run(repeat(3, moveTo(0.5, {512, 470}), moveTo(0.5, kPinOnDough)));
     if (repeatCount == 0) {

@@ -7,15 +7,6 @@ namespace {
 
 constexpr const char* kSlideSound = "tool_plate_come_go.mp3";
 
-Action enter(Vec2 place) {
-    return backOut(moveTo(1, place));
-}
-
-template <class State>
-Action arm(State& state) {
-    return [&state] { state = State::Armed; };
-}
-
 }  // namespace
 
 void pelmeni::toolCome(Arrival arrival) {

@@ -9,15 +9,6 @@ using Tool = pelmeni::Tool;
 using Tap = pelmeni::Tap;
 using Sticks = pelmeni::Sticks;
 
-/// The first that fits, counting round from the one that the taste prefers.
-const Sprite* pick(std::span<Sprite* const> pieces, int taste, const std::function<bool(const Node*)>& fits) {
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Sprite* piece = pieces[(taste + i) % pieces.size()];
-        if (fits(piece)) return piece;
-    }
-    return nullptr;
-}
-
 Method cookDumplings(Finger& finger, const pelmeni& dish, int taste) {
     constexpr Vec2 kAboveMiddle{570, 500};
     const auto is = [](const auto& state, auto value) { return [&state, value] { return state == value; }; };
@@ -112,11 +103,7 @@ Method cookDumplings(Finger& finger, const pelmeni& dish, int taste) {
              carryToPlate();
          }},
     };
-    const PlateChoice& plates = *dish.plates;
-    return {moves,
-            {plates.plateThumbs, plates.pageDownButton, plates.pageUpButton, plates.doneButton,
-             is(plates.plateGate, PlateChoice::Gate::Open)},
-            *dish.corners};
+    return {moves, plateStageOf(*dish.plates), *dish.corners};
 }
 
 const bool kLearnt = Cook::learn("dumplings", cookDumplings);
