@@ -6,6 +6,7 @@
 #include "app/level_switch.h"
 #include "recipes/dolma/dolma.h"
 #include "recipes/dumplings/dumplings.h"
+#include "recipes/focaccia/focaccia.h"
 #include "recipes/maki/maki.h"
 #include "recipes/omelette/omelette.h"
 #include "recipes/paella/paella.h"
@@ -28,7 +29,7 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"paella", Spanish_Paella::createScene},
     {"omelette", Tamagoyaki_Recipe::createScene},
     {"puris", paniPuri::createScene},
-    {"focaccia", nullptr},
+    {"focaccia", foccacio_cake::createScene},
     {"dolma", DolmaRecipe::createScene},
 }};
 
