@@ -6,6 +6,7 @@
 #include "app/level_switch.h"
 #include "recipes/maki/maki.h"
 #include "recipes/puris/puris.h"
+#include "recipes/sushi/sushi.h"
 
 namespace zembrolia {
 namespace {
@@ -18,7 +19,7 @@ struct Dish {
 /// In level order.
 constexpr std::array<Dish, MaxLevel> kDishes{{
     {"maki", Recipe2::createScene},
-    {"sushi", nullptr},
+    {"sushi", sushi::createScene},
     {"rice_balls", nullptr},
     {"dumplings", nullptr},
     {"paella", nullptr},
