@@ -47,23 +47,22 @@ TEST_F(Sushi, AMissedPourLeavesNoLoopBehind) {
 }
 
 TEST_F(Sushi, WhatIsCaughtOnItsWayHomeStillReachesItsPlace) {
-    struct Case {
-        std::string move;
-        const Node* handle;
-        const Node* thing;
-        Vec2 place;
-    };
-    for (const Case& each : {Case{"pour sugar", dish.sugar, dish.sugar, {560, 439}},
-                             Case{"pour vinegar", dish.vinegarBottle, dish.vinegarBottle, {670, 398}},
-                             Case{"sheet to mat", dish.noriBoxLid, dish.noriSheet, {306, 232}}}) {
-        ASSERT_TRUE(cook.cookUntilDue(each.move));
-        snatch(each.handle, {700, 250});
-        finger.press(each.handle);
-        game.move({430, 230});
-        finger.release();
+    for (const auto& [move, tool, overBowl] :
+         {std::tuple{"pour sugar", dish.sugar, Vec2{560, 439}}, {"pour vinegar", dish.vinegarBottle, Vec2{670, 398}}}) {
+        ASSERT_TRUE(cook.cookUntilDue(move));
+        snatch(tool, {700, 250});
+        snatch(tool, {430, 230});
         game.pass(1);
-        EXPECT_EQ(each.thing->position(), each.place) << each.move;
+        EXPECT_EQ(tool->position(), overBowl) << move;
     }
+
+    // Pulled too far, the sheet passes over the mat on its way home.
+    ASSERT_TRUE(cook.cookUntilDue("sheet to mat"));
+    snatch(dish.noriBoxLid, {1, 250});
+    game.pass(0.1);
+    finger.tap(dish.noriBoxLid);
+    game.pass(1);
+    EXPECT_EQ(dish.noriSheet->position(), (Vec2{306, 232}));
 }
 
 TEST_F(Sushi, NoHandPointsAtACapThatIsAlreadyOff) {
