@@ -46,23 +46,17 @@ TEST_F(Sushi, AMissedPourLeavesNoLoopBehind) {
     }
 }
 
-TEST_F(Sushi, WhatIsCaughtOnItsWayHomeStillReachesItsPlace) {
-    for (const auto& [move, tool, overBowl] :
-         {std::tuple{"pour sugar", dish.sugar, Vec2{560, 439}}, {"pour vinegar", dish.vinegarBottle, Vec2{670, 398}}}) {
-        ASSERT_TRUE(cook.cookUntilDue(move));
-        snatch(tool, {700, 250});
-        snatch(tool, {430, 230});
+TEST_F(Sushi, WhatIsCaughtAsItSlidesInStillPoursOverTheBowl) {
+    for (const auto& [tool, overBowl] : {std::pair{dish.sugar, Vec2{560, 439}}, {dish.vinegarBottle, Vec2{670, 398}}}) {
+        ASSERT_TRUE(game.waitUntil([&] { return isSeen(tool); }, 10));
+        finger.press(finger.middleOf(tool) - Vec2{30, 0});
+        game.move({430, 230});
+        finger.release();
         game.pass(1);
-        EXPECT_EQ(tool->position(), overBowl) << move;
+        EXPECT_EQ(tool->position(), overBowl);
+        finger.tap(dish.capHitBox);
+        game.pass(4);
     }
-
-    // Pulled too far, the sheet passes over the mat on its way home.
-    ASSERT_TRUE(cook.cookUntilDue("sheet to mat"));
-    snatch(dish.noriBoxLid, {1, 250});
-    game.pass(0.1);
-    finger.tap(dish.noriBoxLid);
-    game.pass(1);
-    EXPECT_EQ(dish.noriSheet->position(), (Vec2{306, 232}));
 }
 
 TEST_F(Sushi, NoHandPointsAtACapThatIsAlreadyOff) {

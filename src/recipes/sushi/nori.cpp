@@ -30,6 +30,7 @@ void sushi::releaseSheet() {
         return;
     }
     audio::play("jump_once.mp3");
+    // It may still be sliding in, and the end of that slide would take it back to the box.
     noriSheet->stopActions();
     noriSheet->run(jumpTo(0.4, kSheetOnMat, {.height = 100}));
     after(0.6, [this] { toolOUT(Departure::NoriBox); });
