@@ -11,6 +11,7 @@
 #include "recipes/omelette/omelette.h"
 #include "recipes/paella/paella.h"
 #include "recipes/puris/puris.h"
+#include "recipes/sushi/sushi.h"
 
 namespace zembrolia {
 namespace {
@@ -23,7 +24,7 @@ struct Dish {
 /// In level order.
 constexpr std::array<Dish, MaxLevel> kDishes{{
     {"maki", Recipe2::createScene},
-    {"sushi", nullptr},
+    {"sushi", sushi::createScene},
     {"rice_balls", nullptr},
     {"dumplings", pelmeni::createScene},
     {"paella", Spanish_Paella::createScene},

@@ -28,7 +28,7 @@ TEST_F(Maki, HintsShowTheWay) {
 
 TEST_F(Maki, ASheetCaughtOnItsWayHomeStillLandsOnTheBoard) {
     ASSERT_TRUE(cook.cookUntilDue("sheet to board"));
-    finger.drag(dish.noriBoxLid, {1, 250});
+    finger.drag(dish.noriBoxLid, {0, 250});
     game.pass(0.1);
     finger.tap({300, 250});
     game.pass(2);
