@@ -8,6 +8,7 @@
 #include "recipes/maki/maki.h"
 #include "recipes/omelette/omelette.h"
 #include "recipes/puris/puris.h"
+#include "recipes/rice_balls/rice_balls.h"
 
 namespace zembrolia {
 namespace {
@@ -21,7 +22,7 @@ struct Dish {
 constexpr std::array<Dish, MaxLevel> kDishes{{
     {"maki", Recipe2::createScene},
     {"sushi", nullptr},
-    {"rice_balls", nullptr},
+    {"rice_balls", Recipe3::createScene},
     {"dumplings", pelmeni::createScene},
     {"paella", nullptr},
     {"omelette", Tamagoyaki_Recipe::createScene},
