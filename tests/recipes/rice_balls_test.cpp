@@ -71,6 +71,14 @@ TEST_F(RiceBalls, TheShrinkingMeatsCannotBeTaken) {
     EXPECT_FALSE(isSeen(dish.doneButton));
 }
 
+TEST_F(RiceBalls, DoneLeavesEvenRightAfterATapOnAMeat) {
+    ASSERT_TRUE(cook.cookUntilDue("meat done"));
+    finger.tap(dish.meatIcons[3]);
+    finger.tap(dish.doneButton);
+    game.pass(2);
+    EXPECT_FALSE(isSeen(dish.doneButton));
+}
+
 TEST_F(RiceBalls, APlacedSliceCannotBeTakenAgain) {
     ASSERT_TRUE(cook.cookUntil([&] { return dish.placedSlices == 1 && dish.step == Step::AwaitSlice; }));
     finger.drag(dish.ballSlices[1], dish.riceBalls[2]);

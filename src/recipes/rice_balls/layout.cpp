@@ -55,9 +55,7 @@ void Recipe3::buildRice() {
 }
 
 void Recipe3::buildSlicesAndTorch() {
-    for (int i = 1; i <= kBalls; ++i) {
-        rawSlices[i] = sprite("slice_1.png", {.at = parked(kRawSlices[i])});
-    }
+    for (int i = 1; i <= kBalls; ++i) rawSlices[i] = sprite("slice_1.png", {.at = parked(kRawSlices[i])});
     for (int i = 1; i <= kBalls; ++i) {
         ballSlices[i] = sprite("1_coock_on_rise.png", {.at = kSlicesOnBalls[i], .hidden = true});
         searOverlays[i] = sprite("1_coock_on_rise.png", {.at = kSlicesOnBalls[i], .opacity = 0});

@@ -54,6 +54,7 @@ void Recipe3::confirmMeat() {
     meatBoardCover->stopActions();
     meatDone = MeatDone::Used;
     dismiss(hintHand);
+    doneButton->stopActions();
     doneButton->setPosition(kAside);
 
     after(0.1, [this] { toolOUT(Departure::Meats); });

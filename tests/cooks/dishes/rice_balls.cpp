@@ -23,7 +23,8 @@ Method cookRiceBalls(Finger& finger, const Recipe3& dish, int taste) {
         const Vec2 grip = finger.middleOf(slice) + kBehindFlame;
         finger.press(dish.torch);
         finger.slideTo(grip);
-        finger.rub(grip - Vec2{30, 0}, grip + Vec2{30, 0}, [=] { return !isSeen(slice); }, 3);
+        finger.rub(
+            grip - Vec2{30, 0}, grip + Vec2{30, 0}, [=] { return !isSeen(slice); }, 3);
         finger.release();
     };
 
@@ -31,8 +32,10 @@ Method cookRiceBalls(Finger& finger, const Recipe3& dish, int taste) {
         {"meat to board",
          [=, &dish] { return isChoosingMeat() && dish.chosenMeatCopy != meat && isAtRest(dish.meatIcons[meat]); },
          [=, &finger, &dish] { finger.drag(dish.meatIcons[meat], dish.meatBoard); }},
+        // Done shows before it works.
+        {"watch it land", [&] { return dish.meatBoardCover->isRunningActions(); }, [&] { finger.wait(1); }},
         {"meat done",
-         [=, &dish] { return isChoosingMeat() && isAtRest(dish.meatBoardCover) && isAtRest(dish.doneButton); },
+         [=, &dish] { return isChoosingMeat() && isSeen(dish.meatBoardCover) && isAtRest(dish.doneButton); },
          [&] { finger.tap(dish.doneButton); }},
         {"cut", [&] { return dish.awaitsCut() && isAtRest(dish.knife) && isAtRest(dish.sliceDish); },
          [&] { finger.tap(dish.knife); }},
@@ -41,7 +44,10 @@ Method cookRiceBalls(Finger& finger, const Recipe3& dish, int taste) {
              // By its handle.
              finger.drag(dish.spoon->position(), dish.riceBowl);
          }},
-        {"rice to hand", at(Step::AwaitFullSpoon, dish.spoon), [&] { finger.drag(dish.spoon, {440, 300}); }},
+        {"rice to hand", at(Step::AwaitFullSpoon, dish.spoon),
+         [&] {
+             finger.drag(dish.spoon, {440, 300});
+         }},
         {"slice to ball", [=, &dish] { return dish.step == Step::AwaitSlice && looseSlice() <= Recipe3::kBalls; },
          [=, &finger, &dish] { finger.drag(dish.rawSlices[looseSlice()], dish.riceBalls[looseSlice()]); }},
         {"sear", at(Step::AwaitTorch, dish.torch), searABall},
