@@ -11,6 +11,7 @@
 #include "recipes/omelette/omelette.h"
 #include "recipes/paella/paella.h"
 #include "recipes/puris/puris.h"
+#include "recipes/rice_balls/rice_balls.h"
 #include "recipes/sushi/sushi.h"
 
 namespace zembrolia {
@@ -25,7 +26,7 @@ struct Dish {
 constexpr std::array<Dish, MaxLevel> kDishes{{
     {"maki", Recipe2::createScene},
     {"sushi", sushi::createScene},
-    {"rice_balls", nullptr},
+    {"rice_balls", Recipe3::createScene},
     {"dumplings", pelmeni::createScene},
     {"paella", Spanish_Paella::createScene},
     {"omelette", Tamagoyaki_Recipe::createScene},
