@@ -4,6 +4,11 @@
 
 #include "app/game_app.h"
 #include "app/level_switch.h"
+#include "customers/animals.h"
+#include "customers/lobby.h"
+#include "customers/old_exit_overlay.h"
+#include "customers/old_loading_screen.h"
+#include "customers/serving/serving.h"
 #include "recipes/dolma/dolma.h"
 #include "recipes/dumplings/dumplings.h"
 #include "recipes/focaccia/focaccia.h"
@@ -40,6 +45,13 @@ ScenePtr openDish(int level) {
     return kDishes[level - 1].createScene();
 }
 
+/// Nobody has come through the lobby, so the customer and the order are drawn here.
+ScenePtr openServing() {
+    whichCustomer = randomInt(1, kAnimalCount);
+    whichFood = randomInt(1, MaxLevel);
+    return Eating::createScene();
+}
+
 }  // namespace
 
 std::unique_ptr<Application> makeGame() {
@@ -55,6 +67,10 @@ std::vector<NamedScene> namedScenes() {
         const Dish& dish = kDishes[level - 1];
         if (dish.createScene) scenes.push_back({dish.folder, [level] { return openDish(level); }});
     }
+    scenes.push_back({"lobby", introScreen::createScene});
+    scenes.push_back({"serving", openServing});
+    scenes.push_back({"old_loading", loadingScreen::createScene});
+    scenes.push_back({"old_exit", Exit_PopUp_Ad_View::scene});
     return scenes;
 }
 

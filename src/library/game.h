@@ -20,6 +20,7 @@ struct NamedScene {
 };
 
 /// The dishes go by the names of their folders; opening one makes it the level being played.
+/// The customer scenes follow, which nothing in the game itself opens.
 std::vector<NamedScene> namedScenes();
 
 }  // namespace zembrolia

@@ -9,5 +9,6 @@
 #include "platform/particles.h"
 #include "platform/scroll_view.h"
 #include "platform/services.h"
+#include "platform/skeleton.h"
 #include "platform/sprite.h"
 #include "platform/timer.h"
