@@ -64,8 +64,7 @@ std::unique_ptr<Application> makeGame() {
 std::vector<NamedScene> namedScenes() {
     std::vector<NamedScene> scenes;
     for (int level = 1; level <= MaxLevel; ++level) {
-        const Dish& dish = kDishes[level - 1];
-        if (dish.createScene) scenes.push_back({dish.folder, [level] { return openDish(level); }});
+        scenes.push_back({kDishes[level - 1].folder, [level] { return openDish(level); }});
     }
     scenes.push_back({"lobby", introScreen::createScene});
     scenes.push_back({"serving", openServing});

@@ -37,12 +37,6 @@ std::map<std::string, Cook::MethodOf>& Cook::book() {
     return methods;
 }
 
-std::vector<std::string> Cook::knownDishes() {
-    std::vector<std::string> names;
-    for (const auto& [name, method] : book()) names.push_back(name);
-    return names;
-}
-
 Cook::Cook(Game& game, const std::string& name, int taste)
     : finger(game, runningDish()), game_(game), method_(book().at(name)(finger, runningDish(), taste)) {
     addPlateMoves(taste);

@@ -48,7 +48,6 @@ public:
         };
         return true;
     }
-    static std::vector<std::string> knownDishes();
 
     Cook(Game& game, const std::string& name, int taste = 0);
     Cook(const Cook&) = delete;

@@ -21,15 +21,13 @@ struct DishFacts {
 };
 
 std::vector<DishFacts> dishes() {
-    std::vector<DishFacts> all{
+    return {
         {"maki", "Recipe2ViewScreen", "Plate_Key"},          {"sushi", "sushiViewScreen", "Plate_Key2"},
         {"rice_balls", "Recipe3ViewScreen", "Plate_Key3"},   {"dumplings", "pelmeniViewScreen", "Plate_Key4"},
         {"paella", "SpanishPaellaViewScreen", "Plate_Key5"}, {"omelette", "TamagoyakiViewScreen", "Plate_Key6"},
         {"puris", "paniPuriViewScreen", "Plate_Key7"},       {"focaccia", "foccaciocakeViewScreen", "Plate_Key8"},
         {"dolma", "DolmaRecipeViewScreen", "Plate_Key9"},
     };
-    std::erase_if(all, [](const DishFacts& dish) { return std::ranges::count(Cook::knownDishes(), dish.name) == 0; });
-    return all;
 }
 
 class EveryDish : public testing::TestWithParam<DishFacts> {
