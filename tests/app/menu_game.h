@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "app/bridges/quenvo.h"
 #include "app/level_switch.h"
@@ -82,17 +81,6 @@ public:
         tap(find(image));
         return takeHostCalls();
     }
-};
-
-/// A settings file that outlives a game, and goes with the test.
-class StoredSettings {
-public:
-    ~StoredSettings() { std::filesystem::remove(file_); }
-
-    HeadlessOptions options() const { return {.settings = file_}; }
-
-private:
-    std::filesystem::path file_ = testing::TempDir() + "zembrolia_settings_" + std::to_string(getpid()) + ".json";
 };
 
 }  // namespace zembrolia

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -40,6 +41,17 @@ public:
     std::vector<std::string> takeSounds() { return std::exchange(speaker.heard, {}); }
 
     const std::unique_ptr<Application> application = makeGame();
+};
+
+/// A settings file that outlives a game, and goes with the test.
+class StoredSettings {
+public:
+    ~StoredSettings() { std::filesystem::remove(file_); }
+
+    HeadlessOptions options() const { return {.settings = file_}; }
+
+private:
+    std::filesystem::path file_ = testing::TempDir() + "zembrolia_settings_" + std::to_string(getpid()) + ".json";
 };
 
 }  // namespace zembrolia
