@@ -1,5 +1,8 @@
 #include "app/coins.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "app/state.h"
@@ -32,6 +35,11 @@ void loadCoins() {
 void storeCoins() {
     settings::setInt(kBalanceKey, coinVar);
     logBalance("Total_Coin---");
+}
+
+void addCoins(int coins) {
+    coinVar = static_cast<int>(std::min<std::int64_t>(std::int64_t{coinVar} + coins, std::numeric_limits<int>::max()));
+    storeCoins();
 }
 
 }  // namespace zembrolia

@@ -6,5 +6,7 @@ namespace zembrolia {
 void loadCoins();
 /// Stores and logs `coinVar`; call it after every change.
 void storeCoins();
+/// Changes the balance, which stops at the largest `int`, and stores it.
+void addCoins(int coins);
 
 }  // namespace zembrolia

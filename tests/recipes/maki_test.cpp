@@ -77,7 +77,7 @@ TEST_F(Maki, DoneInTheMiddleOfServingIsFinal) {
     finger.tap((*dish.plateThumbs)[2]);
     finger.tap(dish.doneButton);
     game.pass(1);
-    EXPECT_EQ(dish.plateGate, Recipe2::Gate::Finished);
+    EXPECT_EQ(dish.plateGate, PlateGate::Finished);
 }
 
 }  // namespace

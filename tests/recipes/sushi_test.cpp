@@ -115,7 +115,7 @@ TEST_F(Sushi, DoneInTheMiddleOfServingIsFinal) {
     finger.tap((*dish.plateThumbs)[2]);
     finger.tap(dish.doneButton);
     game.pass(1);
-    EXPECT_EQ(dish.plateGate, sushi::Gate::Finished);
+    EXPECT_EQ(dish.plateGate, PlateGate::Finished);
 }
 
 }  // namespace

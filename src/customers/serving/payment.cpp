@@ -1,5 +1,3 @@
-#include <limits>
-
 #include "app/coins.h"
 #include "app/screens/level_list_screen.h"
 #include "app/state.h"
@@ -35,10 +33,8 @@ void Eating::takeCoins() {
 }
 
 void Eating::coinCount() {
-    const int price = kPrices[static_cast<int>(food)];
-    coinVar = std::min(coinVar, std::numeric_limits<int>::max() - price) + price;
+    addCoins(kPrices[static_cast<int>(food)]);
     coinLabel->setText(std::to_string(coinVar));
-    storeCoins();
 }
 
 void Eating::customerOut() {

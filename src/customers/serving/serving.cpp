@@ -4,6 +4,7 @@
 #include "app/game_app.h"
 #include "app/screens/exit_dialog.h"
 #include "app/state.h"
+#include "recipes/common/hints.h"
 #include "recipes/common/motions.h"
 
 namespace zembrolia {
@@ -47,10 +48,7 @@ void Eating::awaitBite() {
 }
 
 void Eating::HandOneWay() {
-    constexpr Vec2 kFrom{650, 150};
-    hintHand->stopActions();
-    hintHand->setPosition(kFrom);
-    hintHand->run(forever(show(), moveTo(1, {533, 375}), wait(1), hide(), moveTo(0.1, kFrom)));
+    traceHint(hintHand, {.from = {650, 150}, .to = {533, 375}}, 1);
 }
 
 void Eating::HandHide() {

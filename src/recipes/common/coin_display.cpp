@@ -1,7 +1,5 @@
 #include "recipes/common/coin_display.h"
 
-#include <limits>
-
 #include "app/bridges/quenvo.h"
 #include "app/coins.h"
 #include "app/state.h"
@@ -67,9 +65,8 @@ void CoinDisplay::addReward() {
 }
 
 void CoinDisplay::changeBalance(int coins) {
-    coinVar = static_cast<int>(std::min<std::int64_t>(std::int64_t{coinVar} + coins, std::numeric_limits<int>::max()));
+    addCoins(coins);
     coinLabel->setText(std::to_string(coinVar));
-    storeCoins();
 }
 
 void CoinDisplay::touchPopup(Vec2 touch) {

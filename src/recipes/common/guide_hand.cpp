@@ -8,9 +8,7 @@ GuideHand::GuideHand(Node& layer, double restingScale)
     : hintHand(layer.sprite("hand_pointer.png", {.hidden = true})), restingScale_(restingScale) {}
 
 void GuideHand::handoneway1(HintPath path) const {
-    hintHand->stopActions();
-    hintHand->setPosition(path.from);
-    hintHand->after(1, forever(show(), moveTo(1, path.to), wait(0.5), hide(), moveTo(0.1, path.from)));
+    traceHint(hintHand, path, 0.5, 1);
 }
 
 void GuideHand::handJump(Vec2 at) const {

@@ -2,6 +2,17 @@
 
 namespace zembrolia {
 
+void traceHint(Node* hand, HintPath path, double rest, double delay) {
+    hand->stopActions();
+    hand->setPosition(path.from);
+    const Action trace = forever(show(), moveTo(1, path.to), wait(rest), hide(), moveTo(0.1, path.from));
+    if (delay > 0) {
+        hand->after(delay, trace);
+    } else {
+        hand->run(trace);
+    }
+}
+
 void slideHint(Node* hand, HintPath path, double seconds) {
     hand->stopActions();
     hand->setZ(2000);

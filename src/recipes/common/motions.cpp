@@ -35,8 +35,20 @@ Action slideOut(Vec2 place) {
     return sequence(backOut(moveTo(0.3, place + kRunUp)), moveTo(1, parked(place)));
 }
 
+Action glideTo(Vec2 place, double seconds) {
+    return backInOut(moveTo(seconds, place));
+}
+
+Action twitching(const Action& withEachTwitch) {
+    return forever(wait(2), withEachTwitch, scaleTo(0.04, 1), wait(0.1), scaleTo(0.05, 1.1), scaleTo(0.09, 0.9));
+}
+
+Action whiteOut(double secondsToWhite) {
+    return sequence(fadeTo(secondsToWhite, 255), fadeTo(0.5, 0));
+}
+
 Action flash(double secondsToWhite) {
-    return sequence(show(), fadeTo(secondsToWhite, 255), fadeTo(0.5, 0), sound("star_animation.mp3"));
+    return sequence(show(), whiteOut(secondsToWhite), sound("star_animation.mp3"));
 }
 
 Sprite* flickering(Node& layer, std::string_view pattern, int frames, double secondsEach, Vec2 at) {

@@ -26,7 +26,13 @@ Action shrinkAway(double seconds = 0.5);
 Action slideIn(Vec2 place);
 /// A tool's exit to the right, after a little run-up.
 Action slideOut(Vec2 place);
-/// A white screen that comes, and goes again with a chime.
+/// Goes to `place` with a little run-up, and overshoots it as much.
+Action glideTo(Vec2 place, double seconds = 1);
+/// An idle spoon's call for attention, every two seconds.
+Action twitching(const Action& withEachTwitch = {});
+/// A white screen that comes and goes again.
+Action whiteOut(double secondsToWhite = 0.7);
+/// The same for a screen that starts hidden, with a chime at the end.
 Action flash(double secondsToWhite);
 
 /// Builds a hidden sprite that goes through its numbered frames for ever, as flames and bubbles do.

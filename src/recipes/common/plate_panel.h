@@ -4,6 +4,11 @@
 
 namespace zembrolia {
 
+/// How far a choice has come with its Done button.
+enum class Done { NotOffered, Offered, Used };
+/// A plate can be chosen only while the gate is open.
+enum class PlateGate { NoPanelYet, Open, Serving, Finished };
+
 /// The nodes of a plate panel. The dish builds them, since it may use them for other choices first.
 struct PanelNodes {
     Node* sidePanel;

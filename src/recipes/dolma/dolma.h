@@ -243,7 +243,7 @@ private:
 
     static constexpr Vec2 offLeft(Vec2 place) { return place - Vec2{1000, 0}; }
     static constexpr Vec2 offRight(Vec2 place) { return place + Vec2{1000, 0}; }
-    static Action slideTo(Vec2 place) { return backInOut(moveTo(0.5, place)); }
+    static Action slideTo(Vec2 place) { return glideTo(place, 0.5); }
     static void mark(Node* food, Mark mark) { food->setOpacity(static_cast<int>(mark)); }
     static void showAll(std::initializer_list<Node*> nodes) { setAllVisible(nodes, true); }
     static void hideAll(std::initializer_list<Node*> nodes) { setAllVisible(nodes, false); }
@@ -278,7 +278,6 @@ private:
     void praiseAfter(double seconds) { praiseTimer.once(seconds); }
     Action praise(double delay = 0.5);
     Action flash();
-    void viewComplete();
 
     // carrying.cpp
     void listTools();

@@ -42,9 +42,7 @@ void DolmaRecipe::handoneway(Hint hint) {
 }
 
 void DolmaRecipe::handoneway1(Vec2 from, Vec2 to) {
-    hintHand->stopActions();
-    hintHand->setPosition(from);
-    hintHand->after(1.3, forever(show(), moveTo(1, to), wait(0.5), hide(), moveTo(0.1, from)));
+    traceHint(hintHand, {from, to}, 0.5, 1.3);
 }
 
 void DolmaRecipe::arrowjump(Pointer pointer) {
@@ -73,12 +71,7 @@ Action DolmaRecipe::praise(double delay) {
 
 /// Starts the white flash and takes no time itself. The screen is whitest 0.7 s later.
 Action DolmaRecipe::flash() {
-    return [this] { whiteFlash->run(fadeTo(0.7, 255), fadeTo(0.5, 0)); };
-}
-
-void DolmaRecipe::viewComplete() {
-    particles("View_End.plist", {.at = kScreenCentre});
-    audio::play("cheer.mp3");
+    return [this] { whiteFlash->run(whiteOut()); };
 }
 
 }  // namespace zembrolia

@@ -69,8 +69,8 @@ void DolmaRecipe::squeezeLemon() {
         step = Step::AwaitKnob;
         arrowjump(Pointer::Knob);
     };
-    lemonHeld->run(backInOut(moveTo(0.4, {515, 447})), repeat(5, moveTo(0.6, {500, 457}), moveTo(0.5, {523, 458})),
-                   wait(0.3), stopDripping, wait(0.5), flash(), wait(0.7), praise(), bringStove, wait(0.5), awaitKnob);
+    lemonHeld->run(glideTo({515, 447}, 0.4), repeat(5, moveTo(0.6, {500, 457}), moveTo(0.5, {523, 458})), wait(0.3),
+                   stopDripping, wait(0.5), flash(), wait(0.7), praise(), bringStove, wait(0.5), awaitKnob);
 }
 
 }  // namespace zembrolia

@@ -1,5 +1,6 @@
 // The child tries the rolls on plate after plate, until Done.
 
+#include "recipes/common/step_burst.h"
 #include "recipes/dolma/dolma.h"
 
 namespace zembrolia {
@@ -52,7 +53,7 @@ void DolmaRecipe::finishDish() {
     audio::play("tapbutton.mp3");
     hideAll({pageDownButton, pageUpButton, sidePanel, doneButton});
     for (Sprite* thumb : *plateThumbs) thumb->setScale(0);
-    after(0.5, [this] { viewComplete(); });
+    after(0.5, [this] { ViewEndParticle(*this); });
     corners->offerNext();
 }
 

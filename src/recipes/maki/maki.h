@@ -41,8 +41,6 @@ public:
         Tightening = 1000,
     };
     enum class Decor { Ready = 1, Dragging = 2, Dropping = 3, Finished = 4 };
-    enum class Done { NotOffered = 0, Offered = 1, Used = 2 };
-    enum class Gate { NoPanelYet = 0, Open = 100, Serving = 101, Finished = 103 };
 
     Step step = Step::AwaitLid;
     int cutCount = 0;
@@ -51,7 +49,7 @@ public:
     int toppingChoice = 0;
     int toppedRolls = 0;
     Done toppingDoneState = Done::NotOffered;
-    Gate plateGate = Gate::NoPanelYet;
+    PlateGate plateGate = PlateGate::NoPanelYet;
     Done doneState = Done::NotOffered;
 
     bool awaitsRollTap() const { return step >= Step::FirstRollTap && step <= Step::LastRollTap; }

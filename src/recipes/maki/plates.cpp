@@ -26,14 +26,14 @@ void Recipe2::bringPlates() {
     audio::play("popup_open.mp3");
     pageDownButton->setPosition({900, 65});
     pageDownButton->setZ(sidePanel->z() + 1);
-    platePanel->arrive([this] { plateGate = Gate::Open; });
+    platePanel->arrive([this] { plateGate = PlateGate::Open; });
 }
 
 void Recipe2::touchPlatePanel(Vec2 touch) {
     if (coins->isPopupOpen()) return;
     platePanel->touchPageButtons(touch);
 
-    const int plate = plateGate == Gate::Open ? plateThumbs->plateAt(touch) : 0;
+    const int plate = plateGate == PlateGate::Open ? plateThumbs->plateAt(touch) : 0;
     if (plate != 0 && coins->canAffordChoice()) {
         choosePlate(plate);
         if (plateThumbs->isLocked(plate)) return watchVideoPopup->open();
@@ -47,7 +47,7 @@ void Recipe2::choosePlate(int plate) {
     const bool isFirstChoice = doneState == Done::NotOffered;
     whichDish = plate;
     doneState = Done::Offered;
-    plateGate = Gate::Serving;
+    plateGate = PlateGate::Serving;
     platePanel->offerDone();
     audio::play("touch_obj.mp3");
 
@@ -80,12 +80,12 @@ void Recipe2::servePlate(int plate) {
 }
 
 void Recipe2::reopenPlateGate() {
-    if (plateGate == Gate::Serving) plateGate = Gate::Open;
+    if (plateGate == PlateGate::Serving) plateGate = PlateGate::Open;
 }
 
 void Recipe2::finishDish() {
     doneState = Done::Used;
-    plateGate = Gate::Finished;
+    plateGate = PlateGate::Finished;
     doneButton->setVisible(false);
     doneButton->setPosition(kOffStage);
     audio::play("touch_obj.mp3");

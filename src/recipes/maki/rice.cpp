@@ -37,7 +37,7 @@ void Recipe2::releaseSpoon() {
 }
 
 void Recipe2::callAttentionToSpoon(double delay) {
-    riceSpoon->after(delay, forever(wait(2), scaleTo(0.04, 1), wait(0.1), scaleTo(0.05, 1.1), scaleTo(0.09, 0.9)));
+    riceSpoon->after(delay, twitching());
 }
 
 void Recipe2::scoopRice() {

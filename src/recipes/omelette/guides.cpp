@@ -26,9 +26,7 @@ void Tamagoyaki_Recipe::HandOneWay(Hint hint, double delay) {
 }
 
 void Tamagoyaki_Recipe::HandOneWayRun(HintPath path) {
-    hintHand->stopActions();
-    hintHand->setPosition(path.from);
-    hintHand->run(forever(show(), moveTo(1, path.to), wait(1), hide(), moveTo(0.1, path.from)));
+    traceHint(hintHand, path, 1);
 }
 
 void Tamagoyaki_Recipe::ArrowCome(Arrow arrow, double delay) {

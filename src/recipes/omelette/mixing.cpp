@@ -114,7 +114,7 @@ void Tamagoyaki_Recipe::finishRubbing(Sprite* result, Vec2 burstAt, const char* 
 }
 
 void Tamagoyaki_Recipe::showProgress() {
-    progressBack->run(backInOut(moveTo(0.5, {522, 33})));
+    progressBack->run(glideTo({522, 33}, 0.5));
 }
 
 void Tamagoyaki_Recipe::addProgress(double percent) {

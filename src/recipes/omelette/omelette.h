@@ -168,7 +168,6 @@ private:
     void buildGuides();
 
     // tools.cpp
-    static Action glideTo(Vec2 place) { return backInOut(moveTo(1, place)); }
     /// Glides sideways to `x` from where the node rests.
     static void glideAside(std::initializer_list<Node*> nodes, double x, double delay = 0);
     void finishStage(double departureDelay);
@@ -178,7 +177,7 @@ private:
     [[nodiscard]] bool pickUp(const Node* tool, Vec2 touch);
     [[nodiscard]] bool pickUp(Node* thumb, Node* inHand, Vec2 touch);
     void carry(std::initializer_list<Node*> parts, Vec2 touch);
-    Action flyHome() const { return backInOut(moveTo(0.5, heldToolHome)); }
+    Action flyHome() const { return glideTo(heldToolHome, 0.5); }
     Action tipAndFlyHome(double angle, const Action& pouring) const;
     void returnToThumb(Node* inHand, Node* thumb);
     void missTarget(Hint hint);

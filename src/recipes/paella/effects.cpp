@@ -49,7 +49,7 @@ void Spanish_Paella::cheerAfter(double delay, Vec2 at) {
 }
 
 void Spanish_Paella::flashAfter(double delay) {
-    whiteFlash->run(wait(delay), fadeTo(0.7, 255), fadeTo(0.5, 0));
+    whiteFlash->run(wait(delay), whiteOut());
 }
 
 /// The bar fills by itself while the child waits.

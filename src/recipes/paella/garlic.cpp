@@ -145,7 +145,7 @@ void Spanish_Paella::cutOffBit(int turn, int bit, double delay) {
 void Spanish_Paella::fetchNextClove(int turn) {
     audio::play("whoosh.mp3");
     lowerKnife();
-    garlicCloves[kCloveOfTurn[turn]]->after(0.9, backInOut(moveTo(0.4, kCuttingSpot)));
+    garlicCloves[kCloveOfTurn[turn]]->after(0.9, glideTo(kCuttingSpot, 0.4));
     bring(following(toolCounter), 1.5);
 }
 

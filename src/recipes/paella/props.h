@@ -64,7 +64,7 @@ inline void land(Node* node, Vec2 place) {
 }
 
 inline Action flyHome(Vec2 home) {
-    return backInOut(moveTo(0.5, home));
+    return glideTo(home, 0.5);
 }
 
 /// Comes straight to `place`, and bounces there.

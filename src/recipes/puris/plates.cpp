@@ -1,5 +1,6 @@
 // The child tries the filled puris on plate after plate, until Done.
 
+#include "recipes/common/step_burst.h"
 #include "recipes/puris/puris.h"
 
 namespace zembrolia {
@@ -75,7 +76,7 @@ void paniPuri::finishDish() {
     platePage = Page::Closed;
     audio::play("tapbutton.mp3");
     setAllVisible(std::array{pageUpButton, pageDownButton, sidePanel, doneButton}, false);
-    after(0.5, [this] { viewComplete(); });
+    after(0.5, [this] { ViewEndParticle(*this); });
     corners->offerNext();
 }
 

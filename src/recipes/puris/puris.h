@@ -49,7 +49,6 @@ public:
     enum class TouchState { Free = 0, Busy = 1 };
     enum class Puri { Whole, Cracked, WithMasala, WithWater };
     enum class Page { NoPanelYet = 0, First = 1, Second = 2, Closed = 5 };
-    enum class Done { NotOffered = 0, Offered = 1, Used = 2 };
 
     /// Waits as one picture and is carried as another.
     struct Tool {
@@ -206,7 +205,6 @@ private:
     void celebrate(const std::string& burst, Vec2 at);
     void toolComplete() { celebrate("cleanParticles.plist", kScreenCentre); }
     void dishSelect() { celebrate("All_tool_final_pa.plist", kServingPlate); }
-    void viewComplete();
     void changeTools(double praiseIn);
 
     // handling.cpp
@@ -219,7 +217,6 @@ private:
     void putBack();
     void becomeFree(Step awaiting);
     Action goHome() const;
-    static Action glideTo(Vec2 place, double seconds = 1) { return backInOut(moveTo(seconds, place)); }
     static Action tipOver(Vec2 place, double seconds);
     static Action setDown(const Tool& tool);
     static Action showWhilePouring() { return sequence(wait(0.2), show(), wait(2), hide()); }

@@ -97,11 +97,7 @@ void paniPuri::changeTools(double praiseIn) {
 }
 
 void paniPuri::HandOneWay(Hint hint) {
-    const auto slide = [this](Vec2 from, Vec2 to) {
-        hintHand->stopActions();
-        hintHand->setPosition(from);
-        hintHand->run(forever(show(), moveTo(1, to), wait(1), hide(), moveTo(0.1, from)));
-    };
+    const auto slide = [this](Vec2 from, Vec2 to) { traceHint(hintHand, {from, to}, 1); };
     switch (hint) {
         case Hint::ToDough: return slide({891, 63}, {553, 250});
         case Hint::OilToPan: return slide({940, 250}, {400, 450});
@@ -145,11 +141,6 @@ void paniPuri::celebrate(const std::string& burst, Vec2 at) {
     audio::play("ParticleSound.mp3");
     particles(burst, {.at = at});
     playOneOf(kPraise);
-}
-
-void paniPuri::viewComplete() {
-    particles("View_End.plist", {.at = kScreenCentre});
-    audio::play("cheer.mp3");
 }
 
 }  // namespace zembrolia

@@ -44,7 +44,7 @@ void Recipe3::landMeat() {
                           });
     // The cover shows the newest meat on top of any that landed before it.
     meatBoardCover->run(wait(1.7), show(), becomes(numbered("meatUse_morvi_{}.png", meat)),
-                        [this] { meatDone = MeatDone::Offered; });
+                        [this] { meatDone = Done::Offered; });
     coins->payForChoice();
     step = Step::MeatLanding;
 }
@@ -52,7 +52,7 @@ void Recipe3::landMeat() {
 void Recipe3::confirmMeat() {
     // A meat may still be landing, and its cover would offer Done again.
     meatBoardCover->stopActions();
-    meatDone = MeatDone::Used;
+    meatDone = Done::Used;
     dismiss(hintHand);
     doneButton->stopActions();
     doneButton->setPosition(kAside);

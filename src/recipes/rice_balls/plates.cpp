@@ -15,7 +15,7 @@ constexpr int kLeafPlate = 3;
 
 void Recipe3::bringPlates() {
     audio::play("popup_open.mp3");
-    plateGate = Gate::Open;
+    plateGate = PlateGate::Open;
     decorState = Decor::Choosing;
     pageDownButton->setPosition({900, 65});
     platePanel->arrive([this] { reopenPlateGate(); });
@@ -25,7 +25,7 @@ void Recipe3::touchPlatePanel(Vec2 touch) {
     platePanel->touchPageButtons(touch);
     if (decorState == Decor::Choosing && doneButton->contains(touch)) finishDish();
 
-    const int plate = plateGate == Gate::Open ? plateThumbs->plateAt(touch) : 0;
+    const int plate = plateGate == PlateGate::Open ? plateThumbs->plateAt(touch) : 0;
     if (plate == 0 || !coins->canAffordChoice()) return;
     choosePlate(plate);
     if (plateThumbs->isLocked(plate)) return watchVideoPopup->open();
@@ -35,7 +35,7 @@ void Recipe3::touchPlatePanel(Vec2 touch) {
 /// What any plate does, locked or not: the balls leave the board.
 void Recipe3::choosePlate(int plate) {
     whichDish = plate;
-    plateGate = Gate::Chosen;
+    plateGate = PlateGate::Serving;
     platePanel->offerDone();
     audio::play("touch_obj.mp3");
     if (!std::exchange(plateChosenOnce, true)) whiteFlash->run(flash(0.7));
@@ -66,11 +66,11 @@ void Recipe3::setBallsOnPlate(double delay, Vec2 lift) {
 }
 
 void Recipe3::reopenPlateGate() {
-    if (plateGate == Gate::Chosen) plateGate = Gate::Open;
+    if (plateGate == PlateGate::Serving) plateGate = PlateGate::Open;
 }
 
 void Recipe3::finishDish() {
-    plateGate = Gate::Finished;
+    plateGate = PlateGate::Finished;
     decorState = Decor::Finished;
     audio::play("touch_obj.mp3");
     audio::play("popup_close1.mp3");

@@ -26,8 +26,8 @@ void Recipe3::touchBegan(Vec2 touch) {
     if (corners->takeTouch(touch)) return;
 
     if (!coins->isPopupOpen()) {
-        if (step == Step::AwaitMeat && meatDone != MeatDone::Used) touchMeatIcons(touch);
-        if (meatDone == MeatDone::Offered && doneButton->contains(touch)) confirmMeat();
+        if (step == Step::AwaitMeat && meatDone != Done::Used) touchMeatIcons(touch);
+        if (meatDone == Done::Offered && doneButton->contains(touch)) confirmMeat();
     }
     if (awaitsCut() && knife->contains(touch)) cutMeat();
     if ((step == Step::AwaitSpoon || step == Step::AwaitFullSpoon) && spoon->contains(touch)) takeSpoon();

@@ -37,19 +37,17 @@ public:
         Busy = 100,
         Opening = 200,
     };
-    enum class MeatDone { NotOffered, Offered, Used };
-    enum class Gate { NoPanelYet = 0, Open = 100, Chosen = 101, Finished = 103 };
     enum class Decor { NoPanelYet = 0, Choosing = 5, Finished = 7 };
 
     Step step = Step::Opening;
     int chosenMeat = 0;      ///< The last one touched, until Done settles it.
     int chosenMeatCopy = 0;  ///< The last one that landed on the board.
-    MeatDone meatDone = MeatDone::NotOffered;
+    Done meatDone = Done::NotOffered;
     int ballCount = 0;
     int pickedSlice = 0;
     int placedSlices = 0;
     int searCount = 0;
-    Gate plateGate = Gate::NoPanelYet;
+    PlateGate plateGate = PlateGate::NoPanelYet;
     Decor decorState = Decor::NoPanelYet;
 
     bool awaitsCut() const { return step >= Step::AwaitFirstCut && step <= Step::AwaitLastCut; }

@@ -73,7 +73,7 @@ void sushi::finishMixing() {
     after(0.5, [this] { progressBack->setVisible(false); });
     after(1, [this] { toolOUT(Departure::MixingSpoon); });
     after(2, [this] { toolOUT(Departure::MixingBowl); });
-    whiteFlash->run(wait(2.5), show(), fadeTo(0.7, 255), fadeTo(0.5, 0));
+    whiteFlash->run(wait(2.5), show(), whiteOut());
     after(3.2, [this] { toolCome(Arrival::Mat); });
     after(4, [this] { toolCome(Arrival::NoriBox); });
     after(7.1, [this] { handoneway(Hint::SheetToMat); });

@@ -10,7 +10,7 @@ void sushi::touchPlatePanel(Vec2 touch) {
     platePanel->touchPageButtons(touch);
     if (doneState == Done::Offered && doneButton->contains(touch)) return finishDish();
 
-    const int plate = plateGate == Gate::Open ? plateThumbs->plateAt(touch) : 0;
+    const int plate = plateGate == PlateGate::Open ? plateThumbs->plateAt(touch) : 0;
     if (plate == 0 || !coins->canAffordChoice()) return;
     choosePlate(plate);
     if (plateThumbs->isLocked(plate)) return watchVideoPopup->open();
@@ -20,7 +20,7 @@ void sushi::touchPlatePanel(Vec2 touch) {
 /// What any plate does, locked or not.
 void sushi::choosePlate(int plate) {
     whichDish = plate;
-    plateGate = Gate::Serving;
+    plateGate = PlateGate::Serving;
     audio::play("touch_obj.mp3");
     if (!hasTriedPlate) whiteFlash->run(flash(0.7));
     hasTriedPlate = true;
@@ -40,12 +40,12 @@ void sushi::servePlate(int plate) {
 }
 
 void sushi::reopenPlateGate() {
-    if (plateGate == Gate::Serving) plateGate = Gate::Open;
+    if (plateGate == PlateGate::Serving) plateGate = PlateGate::Open;
 }
 
 void sushi::finishDish() {
     doneState = Done::Used;
-    plateGate = Gate::Finished;
+    plateGate = PlateGate::Finished;
     audio::play("touch_obj.mp3");
     audio::play("popup_close1.mp3");
     platePanel->leave();

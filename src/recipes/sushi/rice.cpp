@@ -40,11 +40,6 @@ constexpr Numbered<Spread, sushi::kRiceSpots> kSpreads{{{
 }}};
 // clang-format on
 
-/// The idle spoon twitches every two seconds.
-Action callAttention(const Action& withEachTwitch = {}) {
-    return forever(wait(2), withEachTwitch, scaleTo(0.04, 1), wait(0.1), scaleTo(0.05, 1.1), scaleTo(0.09, 0.9));
-}
-
 }  // namespace
 
 void sushi::offerRice() {
@@ -54,7 +49,7 @@ void sushi::offerRice() {
         cueRiceSound("chak.mp3");
         spot->run(wait(3.7), show(), forever(fadeTo(0.5, 100), fadeTo(0.5, 255)));
     }
-    riceSpoon->after(3.8, callAttention([this] { audio::resume(riceSoundId); }));
+    riceSpoon->after(3.8, twitching([this] { audio::resume(riceSoundId); }));
     step = Step::AwaitSpoon;
 }
 
@@ -132,7 +127,7 @@ void sushi::spreadRiceOn(int spot) {
         wait(1.1), stroke(2), stroke(3), [rice] { rice->setImage("rise_animation_33_morvi.png"); }, stroke(4),
         stroke(5), stroke(6), [this] { audio::stop(riceSoundId); }, starsComeEarly ? stars : Action{});
     riceSpoon->run(wait(spread.returnDelay), moveTo(0.5, kRiceSpoon), starsComeEarly ? Action{} : stars);
-    riceSpoon->after(spread.pulseDelay, callAttention());
+    riceSpoon->after(spread.pulseDelay, twitching());
 
     // The carrots are still off the screen, so their step serves as the busy one.
     step = Step::AwaitCarrot;

@@ -50,8 +50,6 @@ public:
         Busy = 200,
         CuttingFirstSlice = 2000,
     };
-    enum class Done { NotOffered = 0, Offered = 5, Used = 7 };
-    enum class Gate { Open = 100, Serving = 101, Finished = 103 };
 
     /// Carrot, cucumber or fish: two pieces, each of which fits one guide on the rice.
     struct Filling {
@@ -71,7 +69,7 @@ public:
 
     Step step = Step::AwaitSugar;
     int spreadCount = 0;
-    Gate plateGate = Gate::Open;
+    PlateGate plateGate = PlateGate::Open;
     Done doneState = Done::NotOffered;
 
     bool awaitsRollTap() const { return step >= Step::FirstRollTap && step <= Step::LastRollTap; }
