@@ -53,7 +53,7 @@ Method cookMaki(Finger& finger, const Recipe2& dish, int taste) {
     };
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton,
-             [&] { return dish.plateGate == Recipe2::Gate::Open; }},
+             [&] { return dish.plateGate == PlateGate::Open; }},
             *dish.corners};
 }
 

@@ -54,7 +54,7 @@ Method cookRiceBalls(Finger& finger, const Recipe3& dish, int taste) {
     };
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton,
-             [&] { return dish.plateGate == Recipe3::Gate::Open; }},
+             [&] { return dish.plateGate == PlateGate::Open; }},
             *dish.corners};
 }
 

@@ -70,7 +70,7 @@ Method cookSushi(Finger& finger, const sushi& dish, int taste) {
     };
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton,
-             [&] { return dish.plateGate == sushi::Gate::Open; }},
+             [&] { return dish.plateGate == PlateGate::Open; }},
             *dish.corners};
 }
 
