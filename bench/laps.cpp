@@ -89,6 +89,7 @@ LapFigures cookLaps(int laps, const std::filesystem::path& scratch) {
     Stopwatch watch(game, display);
 
     LapFigures figures{.firstFrameFile = scratch / "first.frame"};
+    game.host.answers["isLoadinterstitialAd"] = "YES";  // The loading screen waits for it.
     game.launch();
     writeFrameFile(engine().draw(), fonts, figures.firstFrameFile);
     tapThroughMenus(game);
