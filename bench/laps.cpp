@@ -14,6 +14,7 @@ namespace zembrolia::bench {
 namespace {
 
 constexpr double kSecondsToSampleFrame = 30;
+constexpr int kFramesRemembered = 120;
 
 void require(bool isMet, const std::string& complaint) {
     if (!isMet) throw std::runtime_error(complaint);
@@ -41,13 +42,18 @@ private:
         const double own = milliseconds() - start_;
 
         const bool isNewScene = std::exchange(sceneChanges_, list.sceneChanges) != list.sceneChanges;
-        if (isNewScene) shown_.clear();
-        bool loads = false;
-        for (const Quad& quad : list.quads) loads |= shown_.insert(quad.picture->id).second;
-        if (!loads && plainFrames_++ % kDrawnOneIn == 0) plainDrawing_ = timeToShow(list);
+        // Without drawing in between, the processor's caches would flatter us.
+        if (std::exchange(hasDrawn_, false)) ownWork.push_back(own);
 
-        ownWork.push_back(own);
-        frames.push_back(own + (loads ? timeToShow(list) : plainDrawing_));
+        ++frame_;
+        if (isNewScene) lastSeen_.clear();
+        bool mayLoad = false;
+        for (const Quad& quad : list.quads) {
+            const int seen = std::exchange(lastSeen_[quad.picture->id], frame_);
+            mayLoad |= seen == 0 || frame_ - seen > kFramesRemembered;
+        }
+        if (!mayLoad && plainFrames_++ % kDrawnOneIn == 0) plainDrawing_ = timeToShow(list);
+        frames.push_back(own + (mayLoad ? timeToShow(list) : plainDrawing_));
         if (isNewScene) {
             lastSceneChange = frames.back();
         } else {
@@ -59,13 +65,16 @@ private:
         const double start = milliseconds();
         for (SDL_Event event; SDL_PollEvent(&event);) require(event.type != SDL_QUIT, "interrupted");
         display_.show(list);
+        hasDrawn_ = true;
         return milliseconds() - start;
     }
 
     sdl::Display& display_;
     double start_ = 0;
     std::uint64_t sceneChanges_ = 0;
-    std::set<std::uint64_t> shown_;
+    int frame_ = 0;
+    std::map<std::uint64_t, int> lastSeen_;
+    bool hasDrawn_ = false;
     int plainFrames_ = 0;
     double plainDrawing_ = 0;
 };

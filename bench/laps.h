@@ -7,16 +7,16 @@
 namespace zembrolia::bench {
 
 /// Drawing all of a lap's frames in software would take many minutes. So a frame is drawn if it shows
-/// a picture that is new to its scene, or once in so many; the others are charged what the last of
-/// the latter took to draw. Textures age by drawn frames, so they stay longer than in real play.
-inline constexpr int kDrawnOneIn = 8;
+/// a picture that has not been seen for two seconds, and so may have to be loaded. Of the rest one in
+/// so many is drawn, and what that takes is charged to those that follow it.
+inline constexpr int kDrawnOneIn = 16;
 
 /// Times are milliseconds on the wall clock.
 struct DishFigures {
     std::string name;
     std::filesystem::path frameFile;  ///< A frame from the midst of cooking.
     double opening = 0;               ///< The whole frame that builds the dish and first shows it.
-    double ownWork = 0;               ///< The median of update and draw list.
+    double ownWork = 0;               ///< The median of update and draw list, just after a drawn frame.
     double worstUpdate = 0;           ///< Leaving out the one that builds the next scene.
     std::vector<double> frames;       ///< Each from its update to being shown.
 };

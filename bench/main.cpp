@@ -76,8 +76,9 @@ Summary printDishes(const std::vector<DishFigures>& dishes) {
         summary.opening = std::max(summary.opening, dish.opening);
         summary.frames.insert(summary.frames.end(), dish.frames.begin(), dish.frames.end());
     }
-    fmt::print("\nMilliseconds, in the first lap. Frames that load a picture are drawn, and one in {} of the rest.\n\n",
-               kDrawnOneIn);
+    fmt::print(
+        "\nMilliseconds, in the first lap. Frames that may load a picture are drawn, and 1 in {} of the rest.\n\n",
+        kDrawnOneIn);
     return summary;
 }
 
