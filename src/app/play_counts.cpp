@@ -1,5 +1,7 @@
 #include "app/play_counts.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "app/state.h"
@@ -20,7 +22,8 @@ void loadPlayCounts() {
 
 void countLevelStart(int level) {
     const std::string key = playCountKey(level);
-    LevelValue[level] = settings::getInt(key) + 1;
+    // A damaged settings file can hold any number.
+    LevelValue[level] = std::min(settings::getInt(key), std::numeric_limits<int>::max() - 1) + 1;
     settings::setInt(key, LevelValue[level]);
 }
 

@@ -1,5 +1,6 @@
 #include <numeric>
 
+#include "app/play_counts.h"
 #include "menu_game.h"
 
 namespace zembrolia {
@@ -154,6 +155,13 @@ TEST(LevelListScreen, playCountsSurviveARestart) {
         game.pass(1.5);
         game.tap(game.levelButton(4));
     }
+}
+
+TEST(PlayCounts, stopAtTheLargestNumber) {
+    const MenuGame game;
+    settings::setInt("LevelPlay3", std::numeric_limits<int>::max());
+    countLevelStart(3);
+    EXPECT_EQ(settings::getInt("LevelPlay3"), std::numeric_limits<int>::max());
 }
 
 TEST(LevelSwitch, opensNothingWithoutALevel) {

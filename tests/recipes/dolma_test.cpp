@@ -28,7 +28,6 @@ struct Dolma : testing::Test, Kitchen<DolmaRecipe> {
     }
 };
 
-// The hand for the cooked rolls is left out: it starts where the tongs last were, not where they wait.
 TEST_F(Dolma, HintsShowTheWay) {
     const auto expectHint = [&](const std::string& move) {
         SCOPED_TRACE(move);
@@ -53,6 +52,11 @@ TEST_F(Dolma, HintsShowTheWay) {
     ASSERT_TRUE(cook.cookUntilDue("lift out leaves"));
     finger.tap(dish.tongs);
     for (const char* move : {"lift out leaves", "fill the leaf", "line the pan", "roll to pan"}) expectHint(move);
+    // Each time the tongs are let go at the plate, the hand leads from their home to a roll that is left.
+    do {
+        expectHint("lift out rolls");
+        ASSERT_EQ(dish.step, Step::CarryDolmas);
+    } while (std::ranges::count(dish.cookedDolmas, DolmaRecipe::Mark::Free, DolmaRecipe::markOf) > 0);
 }
 
 TEST_F(Dolma, TheHoppingHandPointsAtWhatToTap) {

@@ -154,6 +154,13 @@ TEST_F(Paella, EachStirTakesItsNumberOfMoves) {
     }
 }
 
+TEST_F(Paella, TheGarnishLeavesTheStoveWithThePan) {
+    ASSERT_TRUE(cook.cookUntil([&] { return dish.cookStep == ChoosePlate; }));
+    EXPECT_EQ(dish.panFront->position().x, 462);
+    EXPECT_EQ(dish.clams.pieces[1]->position().x, 643);
+    EXPECT_EQ(dish.lemon->position().x, 451);
+}
+
 TEST_F(Paella, DoneInTheMiddleOfServingIsFinalAndLeavesNoRiceBehind) {
     ASSERT_TRUE(cook.cookUntilDue("done"));
     finger.tap((*dish.plateThumbs)[2]);

@@ -32,8 +32,12 @@ void DolmaRecipe::handoneway(Hint hint) {
         case Hint::ChopsticksToPan: return handoneway1({882, 238}, {602, 354});
         case Hint::TongsToLeaves: return handoneway1({554, 497}, {563, 284});
         case Hint::SpoonToLeaf: return handoneway1({853, 163}, {438, 468});
-        case Hint::TongsToDolmas:
-            return handoneway1(tongs->position() + Vec2{-20, 0}, cookedDolmas[3]->position() + Vec2{-20, 10});
+        case Hint::TongsToDolmas: {
+            // From where the tongs wait, though they may not be there yet, until their tips are on a roll in the pan.
+            const auto next = std::ranges::find(cookedDolmas, Mark::Free, markOf);
+            if (next != cookedDolmas.end()) handoneway1(kTongs + Vec2{-20, 0}, (*next)->position() + Vec2{99, 81});
+            return;
+        }
     }
 }
 

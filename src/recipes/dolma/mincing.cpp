@@ -10,13 +10,13 @@ void DolmaRecipe::fillMincer() {
     meatPiecesHeld->setPosition({647, 633});
     greenBowl->run(rotateTo(0.5, -15), wait(0.1), show());
     meatPiecesHeld->run(rotateTo(0.5, -15), wait(0.1), hide());
-    meatPiecesFalling->run(wait(0.6), show(), wait(0.3), moveTo(0.5, {528, 556}));
-    after(1.6, [this] {
+    meatPiecesFalling->run(show(), wait(0.3), moveTo(0.5, {528, 556}));
+    after(1, [this] {
         praiseAfter(0.5);
         particleTouch(meatPiecesFalling);
         toolOUT(Departure::GreenBowl);
     });
-    after(2.1, [this] {
+    after(1.5, [this] {
         arrowjump(Pointer::MincerButton);
         toolIN(Arrival::MincePlate);
         step = Step::AwaitMincerButton;

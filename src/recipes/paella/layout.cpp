@@ -191,7 +191,7 @@ void Spanish_Paella::buildSeasoning() {
 void Spanish_Paella::buildParsleyAndLid() {
     std::tie(trayParsley, handParsley) = heapOn(*ingredientTray, "Velka_Parsley_thumb.png", kMiddleOfTray);
     parsleyFlakes = loosePieces<5>(*this, "Velka_Parsley_use.png", 6);
-    handParsley->setZ(5);
+    handParsley->setZ(5);  // Level with the tray by then, and not under the rice.
     panLid = sprite("Velka_Pan_Nobe.png", {.at = kLid + kOffRight, .z = 5});
 }
 

@@ -62,7 +62,7 @@ Spanish_Paella::Spanish_Paella() {
 }
 
 void Spanish_Paella::touchBegan(Vec2 touch) {
-    if (corners->takeTouch(touch)) return;
+    std::ignore = corners->takeTouch(touch);  // No button keeps a touch from the kitchen here.
     if (coins->isPopupOpen()) return coins->touchPopup(touch);
     const auto isHit = [touch](const Node* node) { return node->contains(touch); };
 

@@ -36,7 +36,12 @@ void Spanish_Paella::panPosition() {
     stove->setVisible(false);
     stoveKnob->setVisible(false);
     panShadow->setVisible(true);
-    for (Node* node : {panBack, paellaRice, panFront}) node->setPosition(node->position() - Vec2{50, 0});
+    // The garnish goes along, or the clam on the right would be left on the pan's handle.
+    const std::array pan{panBack, paellaRice, panFront, lemon};
+    for (const Sprites layer :
+         std::initializer_list<Sprites>{pan, prawns.pieces.items, clams.pieces.items, parsleyFlakes.items}) {
+        for (Node* node : layer) node->setPosition(node->position() - Vec2{50, 0});
+    }
     // What is left of the white rice would stay behind, on the pan's rim and then on the counter.
     panRice->setVisible(false);
 }

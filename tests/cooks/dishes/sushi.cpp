@@ -31,6 +31,10 @@ Method cookSushi(Finger& finger, const sushi& dish, int taste) {
                         finger.drag(finger.middleOf(filling.pieces[next()]) + grip, filling.guideOf(next()));
                     }};
     };
+    const auto tapMat = [&finger, &dish](const std::string& name, const Node* arrow) {
+        return Move{name, [&dish, arrow] { return dish.awaitsRollTap() && isSeen(arrow) && isAtRest(dish.rollFrame); },
+                    [&finger, &dish] { finger.tap(dish.rollFrame); }};
+    };
     constexpr Vec2 kGripFromSpoonBowl{110, 130};
 
     const std::vector<Move> moves{
@@ -59,12 +63,8 @@ Method cookSushi(Finger& finger, const sushi& dish, int taste) {
         lay("lay carrot", dish.carrot),
         lay("lay cucumber", dish.cucumber),
         lay("lay fish", dish.fish),
-        {"roll",
-         [&] {
-             return dish.awaitsRollTap() && (isSeen(dish.arrowUp) || isSeen(dish.arrowDown)) &&
-                    isAtRest(dish.rollFrame);
-         },
-         [&] { finger.tap(dish.rollFrame); }},
+        tapMat("roll", dish.arrowUp),
+        tapMat("peel the mat off", dish.arrowDown),
         {"cut", [&] { return dish.awaitsCut() && isAtRest(dish.knife) && isAtRest(dish.sushiDish); },
          [&] { finger.tap(dish.knife); }},
     };
