@@ -115,7 +115,7 @@ TEST_F(Drawing, anEnlargedShapeIsSmoothAndHasNoDarkFringe) {
     }
 }
 
-TEST_F(Drawing, texturesGoWithTheirSceneOrWhenLongUnused) {
+TEST_F(Drawing, texturesGoWithTheirSceneOrWhenTooManyAreOutOfSight) {
     canvas().paint(image("shared.png", Bitmap::filled(1, 1, kRed)), {0, 0, 2, 2}, kWhite);
     canvas().paint(image("first.png", Bitmap::filled(1, 1, kGreen)), {50, 0, 2, 2}, kWhite);
     renderer->draw(list);
@@ -128,9 +128,15 @@ TEST_F(Drawing, texturesGoWithTheirSceneOrWhenLongUnused) {
     EXPECT_THAT(at(drawInWindow(), 1, 1), LooksLike(kRed));
     EXPECT_EQ(renderer->textureCount(), 1);
 
+    // Out of sight, this one takes all the room, and the older one has to go.
     list.quads.clear();
-    for (std::uint64_t frame = 0; frame <= Renderer::kIdleFrames; ++frame) renderer->draw(list);
-    EXPECT_EQ(renderer->textureCount(), 0);
+    const Bitmap large = Bitmap::filled(2048, Renderer::kSpareBytes / sizeof(Color) / 2048, kBlue);
+    canvas().paint(image("large.png", large), kScreen, kWhite);
+    renderer->draw(list);
+    EXPECT_EQ(renderer->textureCount(), 2);
+    list.quads.clear();
+    renderer->draw(list);
+    EXPECT_EQ(renderer->textureCount(), 1);
 }
 
 TEST_F(Drawing, aTruncatedImageIsReportedOnceAndStillShows) {

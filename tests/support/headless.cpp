@@ -97,7 +97,9 @@ struct Headless::Parts {
         : window(options.window),
           fonts(assets),
           log(owner.notes),
-          engine({window, fonts, owner.speaker, owner.host, log}, {assets, options.settings, options.seed}) {}
+          engine({options.display ? *options.display : window, fonts, options.mixer ? *options.mixer : owner.speaker,
+                  owner.host, log},
+                 {assets, options.settings, options.seed}) {}
 
     UnseenWindow window;
     sdl::Fonts fonts;
@@ -124,6 +126,7 @@ Sprite* Headless::find(const std::string& image) const {
 }
 
 void Headless::frame(double seconds) {
+    if (beforeFrame) beforeFrame();
     parts_->engine.step(seconds);
     now_ += seconds;
     if (afterFrame) afterFrame();

@@ -41,6 +41,9 @@ struct HeadlessOptions {
     std::filesystem::path settings;  ///< Empty: nothing is stored.
     std::filesystem::path assets;    ///< Empty: the baked assets of this build.
     Size window{1024, 768};
+    // Real devices, in place of the stand-ins.
+    Window* display = nullptr;
+    Speaker* mixer = nullptr;
 };
 
 /// The engine with no window and no sound device, stepped by hand, and a finger to play it with.
@@ -94,8 +97,10 @@ public:
 
     RecordingHost host;
     RecordingSpeaker speaker;
-    std::vector<std::string> notes;    ///< The log.
-    std::function<void()> afterFrame;  ///< For whoever wants to watch or meddle.
+    std::vector<std::string> notes;  ///< The log.
+    // For whoever wants to watch or meddle.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
 
 private:
     struct Parts;

@@ -50,14 +50,14 @@ void Mixer::preload(const std::string& file) {
     if (hasDevice()) bank_->preload(file);
 }
 
-// SDL holds its audio lock while it decodes, so a frame in which nothing changes asks nothing of it
-// that would wait for that lock, and the next decoding starts only after this frame's changes.
+// SDL holds its audio lock while it decodes. Rather than wait for it, a frame leaves its changes to
+// the next one, and a new decoding starts only after they are made.
 void Mixer::follow(Soundscape& wanted) {
     if (!hasDevice()) {
         std::erase_if(wanted.effects, [](const Effect& effect) { return !effect.loops && effect.isSounding(); });
         return;
     }
-    if (suspended_) return;
+    if (suspended_ || bank_->isDecoding()) return;
 
     followMusic(wanted);
     const int volume = mixerVolume(wanted.effectsVolume);

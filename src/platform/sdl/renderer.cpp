@@ -49,9 +49,16 @@ void Renderer::dropUnusedTextures(const DrawList& list) {
             known->second.lastFrame = frame_;
         }
     }
-    const std::uint64_t patience = list.sceneChanges == sceneChanges_ ? kIdleFrames : 0;
+    const std::size_t room = list.sceneChanges == sceneChanges_ ? kSpareBytes : 0;
     sceneChanges_ = list.sceneChanges;
-    std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastFrame > patience; });
+
+    std::size_t spare = 0;
+    for (const auto& [id, texture] : textures_) spare += texture.lastFrame == frame_ ? 0 : texture.bytes;
+    while (spare > room) {
+        const auto oldest = std::ranges::min_element(textures_, {}, [](auto& entry) { return entry.second.lastFrame; });
+        spare -= oldest->second.bytes;
+        textures_.erase(oldest);
+    }
 }
 
 const Renderer::Texture& Renderer::textureOf(const Picture& picture) {
@@ -61,6 +68,7 @@ const Renderer::Texture& Renderer::textureOf(const Picture& picture) {
 
     Bitmap bitmap = pixelsOf(picture, fonts_);
     texture.lastFrame = frame_;
+    texture.bytes = bitmap.pixels.size() * sizeof(Color);
     texture.isOpaque = bitmap.isOpaque();
     if (!texture.isOpaque) bitmap.bleedEdges();
     texture.handle.reset(

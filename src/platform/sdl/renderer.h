@@ -11,8 +11,9 @@ namespace zembrolia::sdl {
 /// is first drawn, and stays one while it is in use.
 class Renderer {
 public:
-    /// A texture that has not been drawn for so many frames is dropped.
-    static constexpr std::uint64_t kIdleFrames = 20 * 60;
+    /// Textures that are out of sight are kept up to this size in all, the last drawn first. It is
+    /// room for all the frames of an animation.
+    static constexpr std::size_t kSpareBytes = 16 << 20;
 
     Renderer(SDL_Renderer& target, Fonts& fonts) : target_(target), fonts_(fonts) {}
 
@@ -25,6 +26,7 @@ private:
     struct Texture {
         Owned<SDL_Texture, SDL_DestroyTexture> handle;
         bool isOpaque = false;
+        std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
     };
 

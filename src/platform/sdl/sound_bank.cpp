@@ -35,11 +35,13 @@ void SoundBank::preload(const std::string& file) {
     waiting_.push_back(file);
 }
 
+bool SoundBank::isDecoding() const {
+    return decoding_.valid() && decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void SoundBank::update() {
-    if (decoding_.valid()) {
-        if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        keep(std::exchange(decodingFile_, {}), decoding_.get());
-    }
+    if (isDecoding()) return;
+    if (decoding_.valid()) keep(std::exchange(decodingFile_, {}), decoding_.get());
     if (waiting_.empty()) return;
     decodingFile_ = waiting_.front();
     waiting_.pop_front();

@@ -21,6 +21,7 @@ public:
     std::optional<Sound> get(const std::string& file);
     /// Decodes it when nothing is more urgent.
     void preload(const std::string& file);
+    bool isDecoding() const;
     /// Once a frame: collects what has been decoded, reports it if it is bad, and starts on the next.
     void update();
 
