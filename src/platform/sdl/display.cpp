@@ -4,6 +4,10 @@
 
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace zembrolia::sdl {
 namespace {
 
@@ -28,6 +32,15 @@ void chooseVideoDriver() {
     SDL_setenv("SDL_VIDEODRIVER", isSet("DISPLAY") ? "x11" : "wayland", 1);
 }
 
+// Once it has seen a large block freed, glibc takes such blocks from its heap. Pictures come and go
+// all the time, and would leave that heap full of holes and growing from lap to lap. The price is
+// that a large picture takes some milliseconds longer to load.
+void keepPicturesOffTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 SDL_Point firstSize() {
     SDL_Rect desktop;
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kPreferredSize;
@@ -49,6 +62,7 @@ void ask(const SurfaceFormat& format) {
 }  // namespace
 
 Display::Display(Fonts& fonts) : fonts_(fonts) {
+    keepPicturesOffTheHeap();
     chooseVideoDriver();
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

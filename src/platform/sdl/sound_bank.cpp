@@ -9,7 +9,12 @@
 namespace zembrolia::sdl {
 namespace {
 
-constexpr std::size_t kSoundsKept = 48;
+/// Over half a minute of sound.
+constexpr std::size_t kBytesKept = 3 << 20;
+
+std::size_t bytesOf(const Sound& sound) {
+    return sound ? sound->alen : 0;
+}
 
 Sound decode(const std::filesystem::path& path) {
     Sound sound(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1), Mix_FreeChunk);
@@ -50,10 +55,13 @@ void SoundBank::update() {
 
 void SoundBank::keep(const std::string& file, Sound sound) {
     if (!sound) reportBadFile(file);
-    sounds_[file] = {std::move(sound), ++uses_};
-    if (sounds_.size() > kSoundsKept) {
-        sounds_.erase(std::ranges::min_element(sounds_, {}, [](const auto& entry) { return entry.second.lastUse; }));
+    bytes_ += bytesOf(sound);
+    while (bytes_ > kBytesKept && !sounds_.empty()) {
+        const auto oldest = std::ranges::min_element(sounds_, {}, [](auto& entry) { return entry.second.lastUse; });
+        bytes_ -= bytesOf(oldest->second.sound);
+        sounds_.erase(oldest);
     }
+    sounds_[file] = {std::move(sound), ++uses_};
 }
 
 }  // namespace zembrolia::sdl

@@ -34,6 +34,7 @@ private:
     void keep(const std::string& file, Sound sound);
 
     std::map<std::string, Entry> sounds_;
+    std::size_t bytes_ = 0;
     std::uint64_t uses_ = 0;
     std::deque<std::string> waiting_;
     std::string decodingFile_;
