@@ -1,7 +1,5 @@
 #include "platform/sdl/bitmap.h"
 
-#include <cstring>
-
 namespace zembrolia::sdl {
 namespace {
 
@@ -23,14 +21,15 @@ Bitmap Bitmap::filled(int width, int height, Color color) {
 }
 
 Bitmap Bitmap::of(Surface surface) {
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // A palette or a colour key takes a surface of its own to resolve; all else is converted in one pass.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface || surface->w == 0) return {};
     Bitmap bitmap = filled(surface->w, surface->h, kClear);
-    const auto* row = static_cast<const char*>(surface->pixels);
-    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch) {
-        std::memcpy(&bitmap.at(0, y), row, bitmap.width * sizeof(Color));
+    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * sizeof(Color)) != 0) {
+        return {};
     }
     return bitmap;
 }
