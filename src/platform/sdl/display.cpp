@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -38,6 +39,12 @@ void chooseVideoDriver() {
 void keepPicturesOffTheHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
+void giveFreedMemoryBack() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -106,6 +113,7 @@ Size Display::sizeInPixels() const {
 void Display::show(const DrawList& list) {
     renderer_->draw(list);
     SDL_RenderPresent(target_.get());
+    if (std::exchange(sceneChanges_, list.sceneChanges) != list.sceneChanges) giveFreedMemoryBack();
 }
 
 }  // namespace zembrolia::sdl

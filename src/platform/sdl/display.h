@@ -25,6 +25,7 @@ private:
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Renderer, SDL_DestroyRenderer> target_;
     std::optional<Renderer> renderer_;
+    std::uint64_t sceneChanges_ = 0;
 };
 
 }  // namespace zembrolia::sdl
