@@ -15,6 +15,13 @@ Action pop(double scale) {
     return sequence(backOut(scaleTo(0.3, 1.1 * scale)), backOut(scaleTo(0.3, scale)));
 }
 
+Action wobble(double beat, double scale, double endAngle) {
+    const auto sway = [=](double stretch, double angle) {
+        return together(scaleTo(beat, {scale, scale + stretch}), rotateTo(beat, angle));
+    };
+    return sequence(sway(0.1, -2), sway(0.2, 0), sway(0.1, 2), sway(0, endAngle));
+}
+
 Action growIn(double scale) {
     return sequence(show(), backOut(scaleTo(0.5, scale)));
 }
@@ -29,6 +36,10 @@ Action shrinkAway(double seconds) {
 
 Action slideIn(Vec2 place) {
     return sequence(moveTo(1, place + kRunUp), backOut(moveTo(0.3, place)));
+}
+
+Action slideInFromLeft(Vec2 place) {
+    return sequence(moveTo(1, place - kRunUp), backOut(moveTo(0.3, place)));
 }
 
 Action slideOut(Vec2 place) {

@@ -16,6 +16,8 @@ constexpr Vec2 parked(Vec2 place) {
 Action pulse(double seconds, double scale = 1);
 /// The springy swell with which a plate is served.
 Action pop(double scale = 1);
+/// Stretches up from `scale` and sways in four beats, then comes to rest at `endAngle`.
+Action wobble(double beat = 0.2, double scale = 1, double endAngle = 0);
 /// Shows, and springs to `scale`.
 Action growIn(double scale = 1);
 /// Goes to `place` unseen and grows in there, as panels and their buttons do.
@@ -24,6 +26,7 @@ Action popUpAt(Vec2 place, double scale = 1);
 Action shrinkAway(double seconds = 0.5);
 /// A tool's entrance from the right: it slides a little too far and springs back to `place`.
 Action slideIn(Vec2 place);
+Action slideInFromLeft(Vec2 place);
 /// A tool's exit to the right, after a little run-up.
 Action slideOut(Vec2 place);
 /// Goes to `place` with a little run-up, and overshoots it as much.

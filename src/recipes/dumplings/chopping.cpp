@@ -103,11 +103,8 @@ void pelmeni::sliceOnion() {
 }
 
 void pelmeni::crushGarlic() {
-    const auto jolt = [](double height, double angle) {
-        return together(scaleTo(0.08, {1, height}), rotateTo(0.08, angle));
-    };
     garlicHand->run(rotateTo(0.2, 30), wait(0.2), rotateTo(0.2, 0), wait(0.3), moveTo(0.5, {1500, 581}));
-    choppingBoard->run(wait(0.6), jolt(1.1, -2), jolt(1.2, 0), jolt(1.1, 2), jolt(1, 0));
+    choppingBoard->after(0.6, wobble(0.08));
     garlic->run(wait(0.5), hide(), [this] {
         toolEndParticle(garlic->position());
         setAllVisible(garlicCloves, true);

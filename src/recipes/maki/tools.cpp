@@ -11,7 +11,7 @@ void Recipe2::toolIN(Arrival arrival) {
             noriBox->after(2, slideIn(kNoriBox));
             noriBoxLid->after(2, slideIn(kNoriBoxLid));
             noriSheet->after(2, slideIn(kSheetInBox));
-            choppingBoard->run(wait(2), moveTo(1, kBoard + Vec2{30, 0}), backOut(moveTo(0.3, kBoard)));
+            choppingBoard->after(2, slideInFromLeft(kBoard));
             break;
         case Arrival::Scissors:
             pieceDish->run(slideIn(kPieceDish));

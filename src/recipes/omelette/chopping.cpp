@@ -98,7 +98,7 @@ void Tamagoyaki_Recipe::partPiece(int cut) {
     if (vegToCut == kCarrot || cut == kCuts) audio::play("wonderful.mp3");
     vegetables[vegToCut].whole->setImage(numbered(work.frames, work.wholeFrame + cut));
     const bool fallsOver = vegToCut == kWhiteOnion && cut > 1;
-    piece->run(show(), wobble(piece->scale().x, 0), fallsOver ? rotateTo(0.1, 60) : Action());
+    piece->run(show(), wobble(0.2, piece->scale().x), fallsOver ? rotateTo(0.1, 60) : Action());
 }
 
 /// The knife pushes the stump off the board and goes back to its place.
@@ -130,14 +130,6 @@ void Tamagoyaki_Recipe::chopFine() {
     });
     praiseTimer.once(vegToCut == kCarrot ? 2.3 : 1.8);
     finishStage(2.5);
-}
-
-/// How a freshly cut piece settles.
-Action Tamagoyaki_Recipe::wobble(double scale, double endAngle) {
-    const auto sway = [scale](double stretch, double angle) {
-        return together(scaleTo(0.2, {scale, scale + stretch}), rotateTo(0.2, angle));
-    };
-    return sequence(sway(0.1, -2), sway(0.2, 0), sway(0.1, 2), sway(0, endAngle));
 }
 
 }  // namespace zembrolia

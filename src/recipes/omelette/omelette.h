@@ -252,7 +252,6 @@ private:
     void partPiece(int cut);
     void finishCuts();
     void chopFine();
-    static Action wobble(double scale, double endAngle);
 
     // stove.cpp
     void swapBowlForStove();

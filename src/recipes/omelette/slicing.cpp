@@ -60,7 +60,7 @@ void Tamagoyaki_Recipe::sliceOmelette() {
 }
 
 void Tamagoyaki_Recipe::partSlice(int slice) {
-    omeletteSlices[slice]->run(show(), wobble(1, 90));
+    omeletteSlices[slice]->run(show(), wobble(0.2, 1, 90));
 }
 
 void Tamagoyaki_Recipe::arrangeSlices() {

@@ -17,10 +17,6 @@ constexpr Numbered<double, 3> kKnifeX{539, 567, 607};
 constexpr Numbered<Vec2, 3> kChoppedBits{{{{521, 337}, {559, 326}, {592, 331}}}};
 constexpr int kStepsPerClove = 4;
 
-Action wobble(double stretch, double angle) {
-    return together(scaleTo(0.08, {1, stretch}), rotateTo(0.08, angle));
-}
-
 }  // namespace
 
 void Spanish_Paella::bringBoardAndBulb() {
@@ -73,7 +69,7 @@ void Spanish_Paella::smashBulb() {
     audio::play("touch_.mp3");
     dismiss(hintHand);
     smashHand->run(rotateTo(0.2, 30), wait(0.2), rotateTo(0.2, 0));
-    chopBoard->run(wait(0.6), wobble(1.1, -2), wobble(1.2, 0), wobble(1.1, 2), wobble(1, 0));
+    chopBoard->after(0.6, wobble(0.08));
     garlicBulb->after(0.6, hide());
     runOnAll(garlicCloves, sequence(wait(0.6), show()));
     after(0.7, sound("Hit_S.mp3"));

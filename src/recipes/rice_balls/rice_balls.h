@@ -156,8 +156,6 @@ private:
     void finishBalls();
 
     // slices.cpp
-    /// How a slice jiggles on its ball, as it lands and in the flame.
-    static Action wobble();
     void touchSlices(Vec2 touch);
     void dragSlice(Vec2 touch);
     void releaseSlice();

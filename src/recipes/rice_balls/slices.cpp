@@ -6,13 +6,6 @@
 
 namespace zembrolia {
 
-Action Recipe3::wobble() {
-    const auto sway = [](double height, double angle) {
-        return together(scaleTo(0.2, {1, height}), rotateTo(0.2, angle));
-    };
-    return sequence(sway(1.1, -2), sway(1.2, 0), sway(1.1, 2), sway(1, 0));
-}
-
 void Recipe3::touchSlices(Vec2 touch) {
     for (int i = 1; i <= kBalls; ++i) {
         // A slice that has been placed lies hidden on its ball.

@@ -10,10 +10,6 @@ constexpr Vec2 kOvershoot{30, 0};
 constexpr Vec2 kMeatUnderKnife{689, 268};
 constexpr Vec2 kBallDish{816, 211};
 
-Action slideInFromLeft(Vec2 place) {
-    return sequence(moveTo(1, place + kOvershoot), backOut(moveTo(0.3, place)));
-}
-
 Action dashIn(Vec2 place) {
     return sequence(moveTo(0.5, place - kOvershoot), backOut(moveTo(0.2, place)));
 }

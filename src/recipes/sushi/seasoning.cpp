@@ -9,13 +9,6 @@ Action spinTo(double seconds, Vec2 place, double height) {
     return together(rotateBy(0.2, 360), jumpTo(seconds, place, {.height = height}));
 }
 
-Action wobble() {
-    const auto lean = [](double height, double angle) {
-        return together(scaleTo(0.2, {1, height}), rotateTo(0.2, angle));
-    };
-    return forever(wait(1), lean(1.1, -2), lean(1.2, 0), lean(1.1, 2), lean(1, 0));
-}
-
 }  // namespace
 
 void sushi::takeSugar(Vec2 touch) {
@@ -95,7 +88,7 @@ void sushi::pourVinegar() {
     vinegarBottle->run(wait(5), becomes("vinegar_open.png"), moveTo(0.4, {864, 245}), [this] {
         particleTouch({428, 223});
     });
-    openCap->after(8, wobble());
+    openCap->after(8, forever(wait(1), wobble()));
     step = Step::AwaitCapOn;
 }
 
