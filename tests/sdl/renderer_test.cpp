@@ -61,6 +61,17 @@ protected:
         return frame;
     }
 
+    /// As where there is no OpenGL.
+    Bitmap drawInSoftware(int width, int height) {
+        Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+        {
+            const Owned<SDL_Renderer, SDL_DestroyRenderer> software(SDL_CreateSoftwareRenderer(surface.get()));
+            Renderer(*software, fonts).draw(list);
+            SDL_RenderFlush(software.get());
+        }
+        return Bitmap::of(std::move(surface));
+    }
+
     Bitmap drawToFile() {
         EXPECT_TRUE(saveFramePicture(list, fonts, folder / "frame.png"));
         return Bitmap::of(Surface(IMG_Load((folder / "frame.png").c_str())));
@@ -96,9 +107,24 @@ TEST_F(Drawing, theWindowAndASavedFrameShowTheSame) {
         {"only the top right quarter", 70, 70, kGreen},
         {"nothing", 50, 50, kBlack},
     };
-    for (const Bitmap& frame : {drawInWindow(), drawToFile()}) {
+    for (const Bitmap& frame : {drawInWindow(), drawToFile(), drawInSoftware(100, 100)}) {
         for (const auto& spot : spots) {
             EXPECT_THAT(at(frame, spot.x, spot.y), LooksLike(spot.color)) << spot.what << ", width " << frame.width;
+        }
+    }
+}
+
+TEST_F(Drawing, aWholeBackgroundIsDrawnRightWithoutOpenGl) {
+    Bitmap background = Bitmap::filled(1024, 768, kBlue);
+    background.cover(Bitmap::filled(512, 384, kRed), 0, 0);
+    // Mirrored, and a little askew.
+    canvas().paint(image("background.png", background), kScreen, kWhite, {0, 0, 1, 1}, {{-1, 0.01}, {0, 1}, {100, 0}});
+
+    const Bitmap frame = drawInSoftware(1600, 1200);
+    for (const int x : {5, 45, 55, 95}) {
+        for (const int y : {5, 45, 55, 95}) {
+            const Color seen = frame.at(x * frame.width / 100, (100 - y) * frame.height / 100);
+            EXPECT_THAT(seen, LooksLike(x > 50 && y > 50 ? kRed : kBlue)) << x << ' ' << y;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/renderer.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/sdl/pixels.h"
 
@@ -17,7 +18,48 @@ SDL_FPoint pointOf(Vec2 p) {
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
+constexpr Transform kToTexture{{1, 0}, {0, -1}, {0, 1}};
+
+void drawTriangles(SDL_Renderer& target, SDL_Texture& texture, const Quad& quad, const Corners& corners) {
+    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+    const Corners part = kToTexture.apply(quad.part);
+    std::array<SDL_Vertex, 4> vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i] = {pointOf(corners[i]), {quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a}, pointOf(part[i])};
+    }
+    SDL_RenderGeometry(&target, &texture, vertices.data(), vertices.size(), kTriangles.data(), kTriangles.size());
+}
+
+// SDL's software renderer overflows on large triangles and reads beyond the texture. It gets a
+// turned copy instead, which shows all but a skew.
+void drawTurnedCopy(SDL_Renderer& target, SDL_Texture& texture, const Quad& quad, const Corners& corners) {
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const SDL_Rect part = wholePixels(hull((Transform{{width, 0}, {0, height}, {}} * kToTexture).apply(quad.part)));
+
+    const Transform sides{corners[2] - corners[3], corners[0] - corners[3], {}};
+    const double across = std::hypot(sides.xAxis.x, sides.xAxis.y);
+    const SDL_FPoint size = pointOf({across, std::abs(sides.determinant()) / across});
+    const SDL_FPoint centre = pointOf((corners[0] + corners[2]) * 0.5);
+    const SDL_FRect place{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+    const double degrees = std::atan2(sides.xAxis.y, sides.xAxis.x) * 180 / std::numbers::pi;
+
+    SDL_SetTextureColorMod(&texture, quad.tint.r, quad.tint.g, quad.tint.b);
+    SDL_SetTextureAlphaMod(&texture, quad.tint.a);
+    SDL_RenderCopyExF(&target, &texture, &part, &place, degrees, nullptr,
+                      sides.determinant() < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+bool isSoftware(SDL_Renderer& target) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(&target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
+
+Renderer::Renderer(SDL_Renderer& target, Fonts& fonts)
+    : target_(target), fonts_(fonts), isSoftware_(isSoftware(target)) {}
 
 void Renderer::draw(const DrawList& list) {
     ++frame_;
@@ -84,20 +126,12 @@ void Renderer::draw(const Quad& quad, const Transform& toPixels) {
     const Texture& texture = textureOf(*quad.picture);
     if (!texture.handle) return;
 
-    constexpr Transform kToTexture{{1, 0}, {0, -1}, {0, 1}};
-    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-    const Corners part = kToTexture.apply(quad.part);
-    std::array<SDL_Vertex, 4> vertices;
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        vertices[i] = {pointOf(toPixels.apply(quad.corners[i])),
-                       {quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a},
-                       pointOf(part[i])};
-    }
     // Without a graphics card, blending a whole background costs more than all the rest.
     const bool hidesAll = texture.isOpaque && quad.tint.a == 255;
     SDL_SetTextureBlendMode(texture.handle.get(), hidesAll ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(&target_, texture.handle.get(), vertices.data(), vertices.size(), kTriangles.data(),
-                       kTriangles.size());
+    Corners corners;
+    std::ranges::transform(quad.corners, corners.begin(), [&](Vec2 corner) { return toPixels.apply(corner); });
+    (isSoftware_ ? drawTurnedCopy : drawTriangles)(target_, *texture.handle, quad, corners);
 }
 
 }  // namespace zembrolia::sdl

@@ -15,7 +15,7 @@ public:
     /// room for all the frames of an animation.
     static constexpr std::size_t kSpareBytes = 16 << 20;
 
-    Renderer(SDL_Renderer& target, Fonts& fonts) : target_(target), fonts_(fonts) {}
+    Renderer(SDL_Renderer& target, Fonts& fonts);
 
     void draw(const DrawList& list);
     /// For when the graphics device has lost them.
@@ -36,6 +36,7 @@ private:
 
     SDL_Renderer& target_;
     Fonts& fonts_;
+    bool isSoftware_;
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::uint64_t frame_ = 0;
     std::uint64_t sceneChanges_ = 0;
