@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 
 #include <fstream>
+#include <utility>
 
 #include "platform/services.h"
 
@@ -36,7 +37,13 @@ const Picture& Assets::image(const std::string& file) {
         if (!size) reportBadFile(file);
         entry->second = {.id = newPictureId(), .size = size.value_or(kStandInSize), .file = file};
     }
+    if (isWanted_.insert(&entry->second).second) wanted_.push_back(&entry->second);
     return entry->second;
+}
+
+std::vector<const Picture*> Assets::takeWantedImages() {
+    isWanted_.clear();
+    return std::exchange(wanted_, {});
 }
 
 const ParticleFile& Assets::particles(const std::string& file) {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
+#include "platform/engine.h"
 #include "platform/sdl/pixels.h"
 
 namespace zembrolia::sdl {
@@ -63,35 +65,42 @@ Renderer::Renderer(SDL_Renderer& target, Fonts& fonts)
 
 void Renderer::draw(const DrawList& list) {
     ++frame_;
-    dropUnusedTextures(list);
+    prepareImages(list, dropUnusedTextures(list));
 
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&target_, &width, &height);
     const Transform toPixels{{width / list.screen.width, 0}, {0, -height / list.screen.height}, {0, height}};
 
+    std::vector<std::pair<const Quad*, SDL_Rect>> shown;
+    for (const Quad& quad : list.quads) {
+        const SDL_Rect clip = wholePixels(hull(toPixels.apply(quad.clip)));
+        if (!SDL_RectEmpty(&clip)) shown.emplace_back(&quad, clip);
+    }
+    // From the last quad back, while the decoder's threads take the pictures from the first on.
+    for (const auto& [quad, clip] : std::views::reverse(shown)) textureOf(*quad->picture);
+
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
     SDL_Rect clip{};
-    for (const Quad& quad : list.quads) {
-        const SDL_Rect wanted = wholePixels(hull(toPixels.apply(quad.clip)));
-        if (SDL_RectEmpty(&wanted)) continue;
+    for (const auto& [quad, wanted] : shown) {
         // Setting a clip, even the same one, would end SDL's batch.
         if (!SDL_RectEquals(&wanted, &clip)) SDL_RenderSetClipRect(&target_, &(clip = wanted));
-        draw(quad, toPixels);
+        draw(*quad, toPixels);
     }
     SDL_RenderSetClipRect(&target_, nullptr);
 }
 
 // This comes before any loading, so that two scenes' textures are never held at once. What a new
 // scene shares with the last one is kept.
-void Renderer::dropUnusedTextures(const DrawList& list) {
+bool Renderer::dropUnusedTextures(const DrawList& list) {
     for (const Quad& quad : list.quads) {
         if (const auto known = textures_.find(quad.picture->id); known != textures_.end()) {
             known->second.lastFrame = frame_;
         }
     }
-    const std::size_t room = list.sceneChanges == sceneChanges_ ? kSpareBytes : 0;
+    const bool isNewScene = list.sceneChanges != sceneChanges_;
+    const std::size_t room = isNewScene ? 0 : kSpareBytes;
     sceneChanges_ = list.sceneChanges;
 
     std::size_t spare = 0;
@@ -101,6 +110,42 @@ void Renderer::dropUnusedTextures(const DrawList& list) {
         spare -= oldest->second.bytes;
         textures_.erase(oldest);
     }
+    return isNewScene;
+}
+
+// The pictures in this frame go first, so that the threads help with them, and then those that the
+// scene has asked for since the last frame. A new scene's pictures take the place of the last one's.
+void Renderer::prepareImages(const DrawList& list, bool isNewScene) {
+    Assets& assets = engine().assets;
+    const std::vector<const Picture*> wanted = assets.takeWantedImages();
+    if (isNewScene) {
+        std::unordered_set<std::uint64_t> ids;
+        for (const Picture* picture : wanted) ids.insert(picture->id);
+        for (const Quad& quad : list.quads) ids.insert(quad.picture->id);
+        decoder_.keepOnly(ids);
+    }
+    const auto prepare = [&](const Picture& picture, bool isNeededSoon) {
+        if (!picture.text && !textures_.contains(picture.id)) {
+            decoder_.prepare(picture.id, assets.path(picture.file), isNeededSoon);
+        }
+    };
+    for (const Quad& quad : std::views::reverse(list.quads)) prepare(*quad.picture, true);
+    for (const Picture* picture : wanted) prepare(*picture, false);
+}
+
+DecodedImage Renderer::pixelsOf(const Picture& picture) {
+    if (picture.text) {
+        DecodedImage text{.bitmap = fonts_.draw(*picture.text)};
+        text.isOpaque = text.bitmap.isOpaque();
+        if (!text.isOpaque) text.bitmap.bleedEdges();
+        return text;
+    }
+    DecodedImage image = decoder_.take(picture.id, engine().assets.path(picture.file));
+    if (image.bitmap.pixels.empty()) {
+        reportBadFile(picture.file);
+        image = {.bitmap = badImage(), .isOpaque = false};
+    }
+    return image;
 }
 
 const Renderer::Texture& Renderer::textureOf(const Picture& picture) {
@@ -108,11 +153,10 @@ const Renderer::Texture& Renderer::textureOf(const Picture& picture) {
     Texture& texture = entry->second;
     if (!isNew) return texture;
 
-    Bitmap bitmap = pixelsOf(picture, fonts_);
+    const auto [bitmap, isOpaque] = pixelsOf(picture);
     texture.lastFrame = frame_;
     texture.bytes = bitmap.pixels.size() * sizeof(Color);
-    texture.isOpaque = bitmap.isOpaque();
-    if (!texture.isOpaque) bitmap.bleedEdges();
+    texture.isOpaque = isOpaque;
     texture.handle.reset(
         SDL_CreateTexture(&target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     if (texture.handle) {

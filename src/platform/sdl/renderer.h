@@ -4,11 +4,13 @@
 
 #include "platform/draw_list.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/image_decoder.h"
 
 namespace zembrolia::sdl {
 
-/// Draws frames, stretched over an SDL renderer's whole output. A picture becomes a texture when it
-/// is first drawn, and stays one while it is in use.
+/// Draws frames, stretched over an SDL renderer's whole output. The images that a scene asks for are
+/// decoded on other threads while it plays; a picture becomes a texture when it is first drawn, and
+/// stays one while it is in use.
 class Renderer {
 public:
     /// Textures that are out of sight are kept up to this size in all, the last drawn first. It is
@@ -30,7 +32,10 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
-    void dropUnusedTextures(const DrawList& list);
+    /// True if the list shows a new scene.
+    bool dropUnusedTextures(const DrawList& list);
+    void prepareImages(const DrawList& list, bool isNewScene);
+    DecodedImage pixelsOf(const Picture& picture);
     const Texture& textureOf(const Picture& picture);
     void draw(const Quad& quad, const Transform& toPixels);
 
@@ -40,6 +45,7 @@ private:
     std::unordered_map<std::uint64_t, Texture> textures_;
     std::uint64_t frame_ = 0;
     std::uint64_t sceneChanges_ = 0;
+    ImageDecoder decoder_;
 };
 
 }  // namespace zembrolia::sdl
