@@ -103,11 +103,6 @@ void ImageDecoder::keepOnly(const std::unordered_set<std::uint64_t>& ids) {
     }
 }
 
-bool ImageDecoder::isPreparing(std::uint64_t id) const {
-    const std::lock_guard lock(mutex_);
-    return underWay_.contains(id) || done_.contains(id) || std::ranges::find(waiting_, id, &Job::id) != waiting_.end();
-}
-
 std::size_t ImageDecoder::readyBytes() const {
     const std::lock_guard lock(mutex_);
     return readyBytes_;

@@ -40,8 +40,6 @@ public:
     DecodedImage take(std::uint64_t id, const std::filesystem::path& file);
     /// Forgets every picture that waits or is done, or is under way, and is not one of these.
     void keepOnly(const std::unordered_set<std::uint64_t>& ids);
-    /// Waiting, under way or done.
-    bool isPreparing(std::uint64_t id) const;
     /// The pixels that are done and not yet taken.
     std::size_t readyBytes() const;
 

@@ -23,6 +23,8 @@ public:
     /// For when the graphics device has lost them.
     void dropTextures() { textures_.clear(); }
     std::size_t textureCount() const { return textures_.size(); }
+    /// Decoded ahead and not yet drawn.
+    std::size_t preparedBytes() const { return decoder_.readyBytes(); }
 
 private:
     struct Texture {
