@@ -114,23 +114,41 @@ bool Renderer::dropUnusedTextures(const DrawList& list) {
 }
 
 // The pictures in this frame go first, so that the threads help with them, and then those that the
-// scene has asked for since the last frame. A new scene's pictures take the place of the last one's.
+// scene has asked for, as far as there is room. A new scene's pictures take the place of the last one's.
 void Renderer::prepareImages(const DrawList& list, bool isNewScene) {
-    Assets& assets = engine().assets;
-    const std::vector<const Picture*> wanted = assets.takeWantedImages();
+    const std::vector<const Picture*> wanted = engine().assets.takeWantedImages();
     if (isNewScene) {
-        std::unordered_set<std::uint64_t> ids;
-        for (const Picture* picture : wanted) ids.insert(picture->id);
-        for (const Quad& quad : list.quads) ids.insert(quad.picture->id);
-        decoder_.keepOnly(ids);
+        std::unordered_set<std::uint64_t> kept;
+        for (const Picture* picture : wanted) kept.insert(picture->id);
+        for (const Quad& quad : list.quads) kept.insert(quad.picture->id);
+        upcoming_.clear();
+        std::erase_if(ahead_, [&](const auto& entry) { return !kept.contains(entry.first); });
+        aheadBytes_ = 0;
+        for (const auto& [id, bytes] : ahead_) aheadBytes_ += bytes;
+        decoder_.keepOnly(kept);
     }
-    const auto prepare = [&](const Picture& picture, bool isNeededSoon) {
-        if (!picture.text && !textures_.contains(picture.id)) {
-            decoder_.prepare(picture.id, assets.path(picture.file), isNeededSoon);
-        }
+    const auto upcoming = [](const Picture& picture) {
+        const auto bytes = static_cast<std::size_t>(picture.size.width * picture.size.height) * sizeof(Color);
+        return Upcoming{picture.id, picture.file, bytes};
     };
-    for (const Quad& quad : std::views::reverse(list.quads)) prepare(*quad.picture, true);
-    for (const Picture* picture : wanted) prepare(*picture, false);
+    for (const Quad& quad : std::views::reverse(list.quads)) {
+        if (!quad.picture->text) prepare(upcoming(*quad.picture), true);
+    }
+    for (const Picture* picture : wanted) upcoming_.push_back(upcoming(*picture));
+    while (!upcoming_.empty() && aheadBytes_ < kAheadBytes) {
+        prepare(upcoming_.front(), false);
+        upcoming_.pop_front();
+    }
+}
+
+void Renderer::prepare(const Upcoming& picture, bool isNeededSoon) {
+    if (textures_.contains(picture.id)) return;
+    if (ahead_.try_emplace(picture.id, picture.bytes).second) {
+        aheadBytes_ += picture.bytes;
+    } else if (!isNeededSoon) {
+        return;
+    }
+    decoder_.prepare(picture.id, engine().assets.path(picture.file), isNeededSoon);
 }
 
 DecodedImage Renderer::pixelsOf(const Picture& picture) {
@@ -139,6 +157,10 @@ DecodedImage Renderer::pixelsOf(const Picture& picture) {
         text.isOpaque = text.bitmap.isOpaque();
         if (!text.isOpaque) text.bitmap.bleedEdges();
         return text;
+    }
+    if (const auto ahead = ahead_.find(picture.id); ahead != ahead_.end()) {
+        aheadBytes_ -= ahead->second;
+        ahead_.erase(ahead);
     }
     DecodedImage image = decoder_.take(picture.id, engine().assets.path(picture.file));
     if (image.bitmap.pixels.empty()) {

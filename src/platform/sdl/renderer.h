@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <unordered_map>
 
 #include "platform/draw_list.h"
@@ -16,6 +17,9 @@ public:
     /// Textures that are out of sight are kept up to this size in all, the last drawn first. It is
     /// room for all the frames of an animation.
     static constexpr std::size_t kSpareBytes = 16 << 20;
+    /// Pictures that a scene has asked for are decoded ahead up to this size in all, the first asked
+    /// first. It is most of what a dish shows, and leaves room for the textures.
+    static constexpr std::size_t kAheadBytes = 24 << 20;
 
     Renderer(SDL_Renderer& target, Fonts& fonts);
 
@@ -44,7 +48,18 @@ private:
     SDL_Renderer& target_;
     Fonts& fonts_;
     bool isSoftware_;
+    struct Upcoming {
+        std::uint64_t id = 0;
+        std::string file;
+        std::size_t bytes = 0;
+    };
+
+    void prepare(const Upcoming& picture, bool isNeededSoon);
+
     std::unordered_map<std::uint64_t, Texture> textures_;
+    std::deque<Upcoming> upcoming_;                        ///< Asked for, and not yet handed to the decoder.
+    std::unordered_map<std::uint64_t, std::size_t> ahead_;  ///< Handed to the decoder, and not yet taken.
+    std::size_t aheadBytes_ = 0;
     std::uint64_t frame_ = 0;
     std::uint64_t sceneChanges_ = 0;
     ImageDecoder decoder_;
