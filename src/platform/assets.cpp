@@ -9,7 +9,6 @@ namespace zembrolia {
 namespace {
 
 constexpr Size kStandInSize{64, 64};
-constexpr double kLongestSide = 8192;
 
 /// A PNG file begins with its signature and a header chunk that holds the width and the height.
 std::optional<Size> readPngSize(const std::filesystem::path& path) {
@@ -24,7 +23,7 @@ std::optional<Size> readPngSize(const std::filesystem::path& path) {
         return number;
     };
     const Size size{numberAt(kOpening.size()), numberAt(kOpening.size() + 4)};
-    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide) return {};
+    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestImageSide) return {};
     return size;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/sdl/image_decoder.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "platform/sdl/pixels.h"
@@ -10,7 +8,9 @@ namespace zembrolia::sdl {
 namespace {
 
 /// Enough to keep ahead of a scene's animations, and few enough to leave the drawing its processors.
-constexpr int kThreads = 2;
+unsigned threadCount() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+}
 
 std::size_t bytesOf(const DecodedImage& image) {
     return image.bitmap.pixels.size() * sizeof(Color);
@@ -26,10 +26,7 @@ DecodedImage decodeImage(const std::filesystem::path& file) {
 }
 
 ImageDecoder::ImageDecoder() {
-    // The image library notes once which formats it has set up. Doing that here, before the threads
-    // start, leaves them only reading that note.
-    IMG_Init(IMG_INIT_PNG);
-    for (int i = 0; i < kThreads; ++i) threads_.emplace_back([this] { decodeInTurn(); });
+    for (unsigned i = 0; i < threadCount(); ++i) threads_.emplace_back([this] { decodeInTurn(); });
 }
 
 ImageDecoder::~ImageDecoder() {
