@@ -115,6 +115,8 @@ bool Renderer::dropUnusedTextures(const DrawList& list) {
 
 // The pictures in this frame go first, so that the threads help with them, and then those that the
 // scene has asked for, as far as there is room. A new scene's pictures take the place of the last one's.
+// What is asked for in play, mostly by an action that is about to run, goes before what the scene
+// asked for as it was built.
 void Renderer::prepareImages(const DrawList& list, bool isNewScene) {
     const std::vector<const Picture*> wanted = engine().assets.takeWantedImages();
     if (isNewScene) {
@@ -127,16 +129,17 @@ void Renderer::prepareImages(const DrawList& list, bool isNewScene) {
         for (const auto& [id, bytes] : ahead_) aheadBytes_ += bytes;
         decoder_.keepOnly(kept);
     }
-    const auto upcoming = [](const Picture& picture) {
-        const auto bytes = static_cast<std::size_t>(picture.size.width * picture.size.height) * sizeof(Color);
-        return Upcoming{picture.id, picture.file, bytes};
+    const auto upcoming = [isSoon = !isNewScene](const Picture* picture) {
+        const auto bytes = static_cast<std::size_t>(picture->size.width * picture->size.height) * sizeof(Color);
+        return Upcoming{.id = picture->id, .file = picture->file, .bytes = bytes, .isSoon = isSoon};
     };
     for (const Quad& quad : std::views::reverse(list.quads)) {
-        if (!quad.picture->text) prepare(upcoming(*quad.picture), true);
+        if (!quad.picture->text) prepare(upcoming(quad.picture), true);
     }
-    for (const Picture* picture : wanted) upcoming_.push_back(upcoming(*picture));
+    const auto asked = wanted | std::views::transform(upcoming);
+    upcoming_.insert(isNewScene ? upcoming_.end() : upcoming_.begin(), asked.begin(), asked.end());
     while (!upcoming_.empty() && aheadBytes_ < kAheadBytes) {
-        prepare(upcoming_.front(), false);
+        prepare(upcoming_.front(), upcoming_.front().isSoon);
         upcoming_.pop_front();
     }
 }

@@ -19,7 +19,7 @@ public:
     static constexpr std::size_t kSpareBytes = 16 << 20;
     /// Pictures that a scene has asked for are decoded ahead up to this size in all, the first asked
     /// first. It is most of what a dish shows, and leaves room for the textures.
-    static constexpr std::size_t kAheadBytes = 24 << 20;
+    static constexpr std::size_t kAheadBytes = 32 << 20;
 
     Renderer(SDL_Renderer& target, Fonts& fonts);
 
@@ -52,6 +52,7 @@ private:
         std::uint64_t id = 0;
         std::string file;
         std::size_t bytes = 0;
+        bool isSoon = false;
     };
 
     void prepare(const Upcoming& picture, bool isNeededSoon);
