@@ -116,7 +116,7 @@ bool Renderer::dropUnusedTextures(const DrawList& list) {
 // The pictures in this frame go first, so that the threads help with them, and then those that the
 // scene has asked for, as far as there is room. A new scene's pictures take the place of the last one's.
 // What is asked for in play, mostly by an action that is about to run, goes before what the scene
-// asked for as it was built.
+// asked for as it was built, room or not.
 void Renderer::prepareImages(const DrawList& list, bool isNewScene) {
     const std::vector<const Picture*> wanted = engine().assets.takeWantedImages();
     if (isNewScene) {
@@ -138,7 +138,7 @@ void Renderer::prepareImages(const DrawList& list, bool isNewScene) {
     }
     const auto asked = wanted | std::views::transform(upcoming);
     upcoming_.insert(isNewScene ? upcoming_.end() : upcoming_.begin(), asked.begin(), asked.end());
-    while (!upcoming_.empty() && aheadBytes_ < kAheadBytes) {
+    while (!upcoming_.empty() && (upcoming_.front().isSoon || aheadBytes_ < kAheadBytes)) {
         prepare(upcoming_.front(), upcoming_.front().isSoon);
         upcoming_.pop_front();
     }
