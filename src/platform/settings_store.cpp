@@ -21,8 +21,10 @@ bool fitsInt(const nlohmann::json& value) {
 }
 
 /// Enough of a key or value to recognise it, quoted and escaped so that it stays on one line of plain text.
+/// A list or an object is only named: written out, one nested deep enough would overflow the stack.
 std::string shown(const nlohmann::json& value) {
     constexpr std::size_t kLongest = 40;
+    if (value.is_structured()) return std::string("an ") + value.type_name();
     std::string text = value.dump(-1, ' ', /*ensure_ascii=*/true);
     if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
     return text;

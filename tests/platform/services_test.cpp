@@ -93,13 +93,14 @@ TEST_F(Settings, AValueOfTheWrongTypeIsReportedAndTheOthersAreKept) {
         {"2147483648", "2147483648"},
         {"-2147483649", "-2147483649"},
         {"null", "null"},
-        {"{}", "{}"},
-        {"[1, 2]", "[1,2]"},
+        {"{}", "an object"},
+        {"[1, 2]", "an array"},
+        {std::string(300'000, '[') + std::string(300'000, ']'), "an array"},
         {std::string(90, '7'), "7.7"},
         {"\"a\\nb\u00e9\"", "\"a\\nb\\u00e9\""},
     };
     for (const auto& [value, shown] : bad) {
-        SCOPED_TRACE(value);
+        SCOPED_TRACE(value.substr(0, 40));
         files.write("settings.json",
                     R"({"plays": 7, "odd\nkey": )" + value + R"(, "plate": true, "least": -2147483648})");
         {
