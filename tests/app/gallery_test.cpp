@@ -53,7 +53,7 @@ TEST(Cook, menus) {
     whichFood = 3;
     game.open(LoadingScreen_Complete_New::createScene());
     game.pass(0.4);
-    gallery.step("level complete, the bar slides in");
+    gallery.step("level complete, opening");
     game.pass(4);
     gallery.step("level complete");
     game.pass(6.3);
