@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace zembrolia {
@@ -155,9 +156,9 @@ struct Gesture {
 
 class Follower {
 public:
-    Follower(Game& game, Cook& cook) : game_(game), cook_(cook) {}
+    Follower(Game& game, Cook& cook, std::string name) : game_(game), cook_(cook), name_(std::move(name)) {}
 
-    FollowedDish play(const std::string& name) {
+    FollowedDish play() {
         double pointerLastSeen = game_.now();
         while (!cook_.isNextUp() && game_.now() < kLongestDish) {
             const Sprite* pointer = shownPointer();
@@ -174,7 +175,7 @@ public:
             if (const std::optional<Gesture> gesture = watch(pointer)) follow(pointer, *gesture);
             pointerLastSeen = game_.now();
         }
-        if (!cook_.isNextUp()) result_.failures.push_back(name + " was not finished in time");
+        if (!cook_.isNextUp()) result_.failures.push_back(name_ + " was not finished in time");
         return result_;
     }
 
@@ -229,6 +230,10 @@ private:
         if (last_.pointer == pointer && last_.gesture.isLike(gesture) && last_.look == before) {
             if (++last_.fruitless == kFruitlessTries) {
                 note("changed nothing");
+                // ZEMBROLIA_FOLLOWER_FRAMES=FOLDER keeps a picture of each pointer that leads nowhere.
+                if (const char* folder = std::getenv("ZEMBROLIA_FOLLOWER_FRAMES")) {
+                    game_.saveFrame(fmt::format("{}/{}-{}.png", folder, name_, result_.failures.size()));
+                }
                 result_.failures.push_back(fmt::format("following {} at {} {} times changed nothing", pointer->image(),
                                                        gesture.describe(), kFruitlessTries));
                 letCookMove();
@@ -277,6 +282,7 @@ private:
 
     Game& game_;
     Cook& cook_;
+    std::string name_;
     FollowedDish result_;
     LastFollowed last_;
 };
@@ -287,7 +293,7 @@ FollowedDish followPointers(const std::string& name) {
     Game game;
     game.launchInto(name);
     Cook cook(game, name);
-    FollowedDish result = Follower(game, cook).play(name);
+    FollowedDish result = Follower(game, cook, name).play();
     if (cook.isNextUp()) {
         EXPECT_TRUE(cook.finish());
     }
