@@ -269,6 +269,7 @@ private:
             if (filled() > most) most = filled(), grewAt = game_.now();
         }
         result_.stirSeconds.push_back(grewAt - start);
+        note(fmt::format("stirred for {:.1f} s, until the bars stopped at {:.1f}", grewAt - start, most));
     }
 
     void note(const std::string& line) { result_.moves.push_back(fmt::format("{:7.1f} s  {}", game_.now(), line)); }
