@@ -97,12 +97,13 @@ bool isPointer(const Node* node) {
 
 /// The pointer a child looks at: a hand before an arrow.
 const Sprite* shownPointer() {
-    const Sprite* arrow = nullptr;
     const Sprite* hand = nullptr;
+    const Sprite* arrow = nullptr;
     collect(*director().runningScene(), [&](const Node* node) {
         if (!isPointer(node) || !isSeen(node)) return;
         const auto* sprite = static_cast<const Sprite*>(node);
-        (kHands.contains(sprite->image()) ? hand : arrow) = hand ? hand : sprite;
+        const Sprite*& first = kHands.contains(sprite->image()) ? hand : arrow;
+        if (!first) first = sprite;
     });
     return hand ? hand : arrow;
 }
