@@ -167,6 +167,10 @@ public:
                 if (game_.now() - pointerLastSeen < kNoPointer) {
                     game_.frame();
                 } else {
+                    if (last_.pointer && lookAtScene() == last_.look) {
+                        fail(fmt::format("following {} at {} changed nothing, and then no pointer showed", last_.image,
+                                         last_.gesture.describe()));
+                    }
                     letCookMove();
                     pointerLastSeen = game_.now();
                 }
@@ -230,18 +234,13 @@ private:
         const Look before = lookAtScene();
         if (last_.pointer == pointer && last_.gesture.isLike(gesture) && last_.look == before) {
             if (++last_.fruitless == kFruitlessTries) {
-                note("changed nothing");
-                // ZEMBROLIA_FOLLOWER_FRAMES=FOLDER keeps a picture of each pointer that leads nowhere.
-                if (const char* folder = std::getenv("ZEMBROLIA_FOLLOWER_FRAMES")) {
-                    game_.saveFrame(fmt::format("{}/{}-{}.png", folder, name_, result_.failures.size()));
-                }
-                result_.failures.push_back(fmt::format("following {} at {} {} times changed nothing", pointer->image(),
-                                                       gesture.describe(), kFruitlessTries));
+                fail(fmt::format("following {} at {} {} times changed nothing", pointer->image(), gesture.describe(),
+                                 kFruitlessTries));
                 letCookMove();
                 return;
             }
         } else {
-            last_ = {pointer, gesture, before, 0};
+            last_ = {pointer, pointer->image(), gesture, before, 0};
         }
 
         ++result_.ledMoves;
@@ -273,10 +272,20 @@ private:
         note(fmt::format("stirred for {:.1f} s, until the bars stopped at {:.1f}", grewAt - start, most));
     }
 
+    void fail(const std::string& why) {
+        note(why);
+        // ZEMBROLIA_FOLLOWER_FRAMES=FOLDER keeps a picture of each pointer that leads nowhere.
+        if (const char* folder = std::getenv("ZEMBROLIA_FOLLOWER_FRAMES")) {
+            game_.saveFrame(fmt::format("{}/{}-{}.png", folder, name_, result_.failures.size()));
+        }
+        result_.failures.push_back(why);
+    }
+
     void note(const std::string& line) { result_.moves.push_back(fmt::format("{:7.1f} s  {}", game_.now(), line)); }
 
     struct LastFollowed {
         const Node* pointer = nullptr;
+        std::string image;
         Gesture gesture{{{}}};
         Look look;
         int fruitless = 0;
