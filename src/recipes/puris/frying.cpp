@@ -8,6 +8,8 @@ namespace {
 
 constexpr Vec2 kSkimmerTip{-195, -130};
 constexpr Vec2 kOnSkimmer{-130, -105};
+/// The tip of the hint hand's finger, from the hand's position.
+constexpr Vec2 kHintFingertip{-40, 50};
 
 Action drawnAt(double globalZ) {
     return onNode([globalZ](Node& node) { node.setGlobalZ(globalZ); });
@@ -76,6 +78,14 @@ void paniPuri::dragSkimmer() {
         if (panPuris[puri]->isVisible() && tipTouches(panPuris[puri], kSkimmerTip)) scoopPuri(puri);
     }
     if (scoopLoaded && skimmer->intersects(puriPlate)) dropOnPlate();
+}
+
+/// Where the hand's slide ends: the finger holds the skimmer's edge over the next puri still in the pan.
+Vec2 paniPuri::skimmerHintEnd() const {
+    for (const Sprite* puri : panPuris) {
+        if (puri->isVisible()) return puri->position() - kSkimmerTip - kHintFingertip;
+    }
+    return {340, 340};
 }
 
 void paniPuri::scoopPuri(int puri) {

@@ -6,6 +6,8 @@ namespace zembrolia {
 namespace {
 
 constexpr Vec2 kFlameTip{-156, 16};
+/// The tip of the hint hand's finger, from the hand's position.
+constexpr Vec2 kHintFingertip{-40, 50};
 constexpr int kSearedOpacity = 251;
 constexpr float kPercentPerMove = 0.1012F;
 
@@ -33,6 +35,14 @@ void Recipe3::dragTorch(Vec2 touch) {
         if (touchFollower->intersects(ballSlices[ball])) sear(ball);
     }
     if (searCount == kBalls) finishSearing();
+}
+
+/// Where the hand's slide ends: the finger holds the flame over the next ball still to sear.
+Vec2 Recipe3::torchHintEnd() const {
+    for (const Sprite* slice : ballSlices) {
+        if (slice->position() != kAside) return slice->position() - kFlameTip - kHintFingertip;
+    }
+    return {213, 354};
 }
 
 void Recipe3::releaseTorch() {
