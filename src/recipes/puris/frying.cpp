@@ -8,8 +8,6 @@ namespace {
 
 constexpr Vec2 kSkimmerTip{-195, -130};
 constexpr Vec2 kOnSkimmer{-130, -105};
-/// The tip of the hint hand's finger, from the hand's position.
-constexpr Vec2 kHintFingertip{-40, 50};
 
 Action drawnAt(double globalZ) {
     return onNode([globalZ](Node& node) { node.setGlobalZ(globalZ); });

@@ -6,8 +6,6 @@ namespace zembrolia {
 namespace {
 
 constexpr Vec2 kFlameTip{-156, 16};
-/// The tip of the hint hand's finger, from the hand's position.
-constexpr Vec2 kHintFingertip{-40, 50};
 constexpr int kSearedOpacity = 251;
 constexpr float kPercentPerMove = 0.1012F;
 
