@@ -29,6 +29,13 @@ void loadCoins() {
         logBalance("Total_Coin=");
     }
     coinVar = settings::getInt(kBalanceKey);
+    // Play never takes the balance below 0, so a stored debt is damage; left in, it would refuse every plate.
+    if (coinVar < 0) {
+        reportProblem("the stored coin balance \"" + std::string(kBalanceKey) + "\" is " + std::to_string(coinVar) +
+                      ", below 0; starting from 0");
+        coinVar = 0;
+        settings::setInt(kBalanceKey, coinVar);
+    }
     logBalance("Total_Coin=");
 }
 

@@ -2,7 +2,8 @@
 
 namespace zembrolia {
 
-/// Reads the stored balance into `coinVar`. The very first run is given some coins to start with.
+/// Reads the stored balance into `coinVar`. The very first run is given some coins to start with,
+/// and a stored balance below 0 is reported and read as 0.
 void loadCoins();
 /// Stores and logs `coinVar`; call it after every change.
 void storeCoins();

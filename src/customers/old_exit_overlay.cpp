@@ -33,6 +33,7 @@ Exit_PopUp_Ad_View::Exit_PopUp_Ad_View() {
 
 void Exit_PopUp_Ad_View::addButton(const std::string& image, Vec2 at, std::function<void()> onTouched) {
     Button* added = button(image, {.at = at, .globalZ = kAboveAll});
+    added->setPressZoom(0);  // each is its own pressed image
     added->setHandler([onTouched = std::move(onTouched)](Button&, TouchPhase phase) {
         if (phase == TouchPhase::Began) onTouched();
     });

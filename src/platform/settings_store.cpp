@@ -20,6 +20,16 @@ bool fitsInt(const nlohmann::json& value) {
     return value.is_number_integer() && value.get<double>() >= Limits::min() && value.get<double>() <= Limits::max();
 }
 
+/// Enough of a key or value to recognise it, quoted and escaped so that it stays on one line of plain text.
+/// A list or an object is only named: written out, one nested deep enough would overflow the stack.
+std::string shown(const nlohmann::json& value) {
+    constexpr std::size_t kLongest = 40;
+    if (value.is_structured()) return std::string("an ") + value.type_name();
+    std::string text = value.dump(-1, ' ', /*ensure_ascii=*/true);
+    if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
+    return text;
+}
+
 }  // namespace
 
 void SettingsStore::load() {
@@ -32,6 +42,7 @@ void SettingsStore::load() {
                   (error ? "" : ", the old file is kept as " + aside.string()));
 }
 
+/// Only a file that is not one JSON object is damaged as a whole; a single bad value leaves the others standing.
 bool SettingsStore::parse() {
     std::ifstream stream(file_);
     const auto document = nlohmann::json::parse(stream, nullptr, /*allow_exceptions=*/false);
@@ -42,7 +53,8 @@ bool SettingsStore::parse() {
         } else if (fitsInt(value)) {
             values_[key] = value.get<int>();
         } else {
-            return false;
+            reportProblem("the setting " + shown(key) + " in " + file_.string() + " is " + shown(value) +
+                          ", neither a flag nor a whole number; it reads as unset");
         }
     }
     return true;

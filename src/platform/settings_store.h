@@ -15,7 +15,8 @@ public:
     /// With an empty path nothing is stored.
     explicit SettingsStore(std::filesystem::path file) : file_(std::move(file)) {}
 
-    /// A damaged file is reported and kept aside, and the store starts empty.
+    /// A file that cannot be read at all is reported and kept aside, and the store starts empty.
+    /// A value that is neither a flag nor an int is reported and left out; the others are kept.
     void load();
     int get(const std::string& key) const;
     void set(const std::string& key, Value value);

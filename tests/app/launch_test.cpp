@@ -1,10 +1,16 @@
+#include <fstream>
+
 #include "app/coins.h"
+#include "app/play_counts.h"
 #include "menu_game.h"
 
 namespace zembrolia {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::Not;
 
 TEST(Launch, setsUpTheScreenAndTheMusicInAnyWindow) {
@@ -40,6 +46,44 @@ TEST(Launch, grantsCoinsOnceAndAsksForRatingsFromTheSecondRun) {
     EXPECT_EQ(coinVar, 1250);
     EXPECT_EQ(second.notes, Texts{"Total_Coin=1250"});
     EXPECT_TRUE(RateUsManage);
+}
+
+/// Leaves the settings file as a person or a bad disk might.
+void writeSettings(const StoredSettings& stored, const std::string& text) {
+    std::ofstream(stored.options().settings) << text;
+}
+
+TEST(Launch, aStoredDebtIsReportedAndReadAsNoCoins) {
+    const StoredSettings stored;
+    writeSettings(stored, R"({"OnceCoinboolset": true, "TotalGameCoin": -5})");
+    {
+        MenuGame game(stored.options());
+        game.launch();
+        EXPECT_THAT(game.takeProblems(), ElementsAre(AllOf(HasSubstr("\"TotalGameCoin\""), HasSubstr("-5"))));
+        EXPECT_EQ(coinVar, 0);
+        EXPECT_EQ(game.notes.back(), "Total_Coin=0");
+        EXPECT_THAT(game.notes, Contains(HasSubstr("Total_Coin")).Times(1));
+    }
+    // The 0 was stored, so the next launch has nothing to report.
+    MenuGame next(stored.options());
+    next.launch();
+    EXPECT_EQ(coinVar, 0);
+}
+
+TEST(Launch, oneBadValueLosesNoOtherSetting) {
+    const StoredSettings stored;
+    writeSettings(
+        stored,
+        R"({"OnceCoinboolset": true, "TotalGameCoin": 1250, "LevelPlay3": 4, "Plate_Key": "yes", "Plate_Key2": true})");
+    MenuGame game(stored.options());
+    game.launch();
+    EXPECT_THAT(game.takeProblems(), ElementsAre(AllOf(HasSubstr("\"Plate_Key\""), HasSubstr("\"yes\""))));
+    EXPECT_EQ(game.notes.back(), "Total_Coin=1250");
+    EXPECT_THAT(game.notes, Contains(HasSubstr("Total_Coin")).Times(1));
+    loadPlayCounts();
+    EXPECT_EQ(LevelValue[3], 4);
+    EXPECT_FALSE(settings::getBool("Plate_Key"));
+    EXPECT_TRUE(settings::getBool("Plate_Key2"));
 }
 
 TEST(Launch, nothingMovesInTheBackground) {

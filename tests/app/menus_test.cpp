@@ -154,6 +154,41 @@ TEST_P(EveryMenu, pulsesOneOfItsButtonsAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(Menus, EveryMenu, testing::ValuesIn(menus()), testing::PrintToStringParamName());
 
+/// Where the image is drawn in this frame.
+std::vector<Corners> drawnAt(const std::string& image) {
+    std::vector<Corners> corners;
+    for (const Quad& quad : engine().draw().quads) {
+        if (quad.picture->file == image) corners.push_back(quad.corners);
+    }
+    return corners;
+}
+
+// These buttons have no pressed look of their own, so a held finger must not change them.
+TEST(Menus, buttonsLookTheSameWhileHeld) {
+    const struct {
+        const char* menu;
+        SceneFactory create;
+        std::string image;
+    } held[] = {{"levelList", LevelScreenScrollNew::createScene, "level_2_New_dunsa.png"},
+                {"levelComplete", LoadingScreen_Complete_New::createScene, "level_1_New_dunsa.png"},
+                {"exitDialog", Exit_PopUp_Ad_View_New::scene, "level_1_New_dunsa.png"},
+                {"exitDialog", Exit_PopUp_Ad_View_New::scene, kMore},
+                {"gridOverRecipe", PlayArea_NewScreen::createScene, "level_1_New_dunsa.png"},
+                {"gridOverRecipe", PlayArea_NewScreen::createScene, "PlayArea_close_button_New_dunsa.png"}};
+    for (const auto& [menu, create, image] : held) {
+        SCOPED_TRACE(menu + (" " + image));
+        MenuGame game;
+        game.cover(create);
+        game.pass(2);
+        const std::vector<Corners> resting = drawnAt(image);
+        ASSERT_THAT(resting, testing::SizeIs(1));
+
+        game.press(Headless::centreOf(game.find(image)));
+        game.pass(0.2);
+        EXPECT_EQ(drawnAt(image), resting);
+    }
+}
+
 TEST(MainMenu, playLeadsToADishOnceItHasGrown) {
     MenuGame game;
     game.host.answers["isLoadinterstitialAd"] = "YES";

@@ -8,9 +8,11 @@
 namespace zembrolia {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Audio : public Stage {
 protected:
@@ -66,10 +68,7 @@ TEST_F(Settings, EveryWriteIsThereAtTheNextLaunch) {
 
 TEST_F(Settings, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     const std::string sound = R"({"plays": 7, "plate": true})";
-    std::vector<std::string> texts{"[7]", "\xff\xfe\x01", std::string(50'000, '[')};
-    for (const std::string value : {"\"7\"", "1.5", "1e999", "2147483648", "null", "{}"}) {
-        texts.push_back(R"({"plays": 7, "z": )" + value + "}");
-    }
+    std::vector<std::string> texts{"[7]", "\"7\"", "\xff\xfe\x01", std::string(50'000, '['), R"({"plays": 1e999})"};
     for (std::size_t length = 0; length < sound.size(); ++length) texts.push_back(sound.substr(0, length));
 
     for (const std::string& text : texts) {
@@ -84,6 +83,43 @@ TEST_F(Settings, ADamagedFileIsKeptAsideAndTheGameStartsAfresh) {
         Headless game(options);
         EXPECT_EQ(settings::getInt("plays"), 1);
         EXPECT_EQ(files.read("settings.json.damaged"), text);
+    }
+}
+
+TEST_F(Settings, AValueOfTheWrongTypeIsReportedAndTheOthersAreKept) {
+    const std::vector<std::pair<std::string, std::string>> bad{
+        {"\"yes\"", "\"yes\""},
+        {"1.5", "1.5"},
+        {"2147483648", "2147483648"},
+        {"-2147483649", "-2147483649"},
+        {"null", "null"},
+        {"{}", "an object"},
+        {"[1, 2]", "an array"},
+        {std::string(300'000, '[') + std::string(300'000, ']'), "an array"},
+        {std::string(90, '7'), "7.7"},
+        {"\"a\\nb\u00e9\"", "\"a\\nb\\u00e9\""},
+    };
+    for (const auto& [value, shown] : bad) {
+        SCOPED_TRACE(value.substr(0, 40));
+        files.write("settings.json",
+                    R"({"plays": 7, "odd\nkey": )" + value + R"(, "plate": true, "least": -2147483648})");
+        {
+            Headless game(options);
+            const std::vector<std::string> problems = game.takeProblems();
+            ASSERT_THAT(problems, ElementsAre(AllOf(HasSubstr(R"("odd\nkey")"), HasSubstr(" is " + shown))));
+            EXPECT_THAT(problems[0], Not(HasSubstr("\n")));
+            EXPECT_LT(problems[0].size(), 200);
+            EXPECT_EQ(settings::getInt("odd\nkey"), 0);
+            EXPECT_EQ(settings::getInt("plays"), 7);
+            EXPECT_TRUE(settings::getBool("plate"));
+            EXPECT_EQ(settings::getInt("least"), std::numeric_limits<int>::min());
+            EXPECT_FALSE(std::filesystem::exists(files.path / "settings.json.damaged"));
+            settings::setInt("plays", 8);
+        }
+        // The next write leaves the bad value out, so it is reported no more.
+        Headless game(options);
+        EXPECT_EQ(settings::getInt("plays"), 8);
+        EXPECT_TRUE(settings::getBool("plate"));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "app/bridges/quenvo.h"
 #include "app/screens/exit_dialog.h"
 #include "app/screens/quick_pick.h"
@@ -127,17 +129,31 @@ TEST_P(EveryDish, LocksItsPlatesUntilAVideoIsWatched) {
     EXPECT_THAT(lockedPlates(), IsEmpty());
 }
 
-TEST_P(EveryDish, RefusesAPlateToAPurseInDebt) {
-    ASSERT_TRUE(open().cookUntilDue("choose a plate"));
-    coinVar = -1;
-    game.takeSounds();
-    cook->makeMove();
-    EXPECT_THAT(game.takeSounds(), Contains("pop_up_open.mp3"));
-    EXPECT_EQ(whichDish, 0);
+/// A settings file in which the balance was damaged into a debt.
+class EveryDishInDebt : public testing::TestWithParam<DishFacts> {
+protected:
+    static HeadlessOptions inDebt(const StoredSettings& stored) {
+        std::ofstream(stored.options().settings) << R"({"OnceCoinboolset": true, "TotalGameCoin": -5})";
+        return stored.options();
+    }
+
+    const StoredSettings stored;
+    Game game{inDebt(stored)};
+};
+
+TEST_P(EveryDishInDebt, IsStillFinishedOnAPlate) {
+    game.launch();
+    EXPECT_THAT(game.takeProblems(), ElementsAre(testing::HasSubstr("TotalGameCoin")));
+    game.jumpTo(GetParam().name);
+    Cook cook(game, GetParam().name, 5);
+    ASSERT_TRUE(cook.finish());
+    EXPECT_EQ(whichDish, 6);
+    EXPECT_THAT(game.takeSounds(), testing::Not(Contains("pop_up_open.mp3")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shared, EveryDish, testing::ValuesIn(dishes()),
-                         [](const auto& row) { return row.param.name; });
+const auto kDishName = [](const auto& row) { return row.param.name; };
+INSTANTIATE_TEST_SUITE_P(Shared, EveryDish, testing::ValuesIn(dishes()), kDishName);
+INSTANTIATE_TEST_SUITE_P(Shared, EveryDishInDebt, testing::ValuesIn(dishes()), kDishName);
 
 }  // namespace
 }  // namespace zembrolia

@@ -122,7 +122,7 @@ TEST_F(Paella, ASquidDroppedFromTheTongsIsHintedAtByOneHand) {
     EXPECT_TRUE(isSeen(dish.panSquid));
     // The old hint led to the tray, far right of anywhere the new one goes.
     game.pass(0.6);
-    EXPECT_FALSE(game.waitUntil([&] { return dish.hintHand->position().x > 600; }, 8));
+    EXPECT_FALSE(game.waitUntil([&] { return dish.hintHand->position().x > 700; }, 8));
 }
 
 TEST_F(Paella, ASecondChoiceWhileTheFirstFallsLandsInThePan) {

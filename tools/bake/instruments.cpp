@@ -42,6 +42,14 @@ std::string spelledOut(const std::string& word, double seconds, bool isNoise) {
 
 }  // namespace
 
+// A higher, livelier melody makes the voice bright for a child. It is raised by the voice's own intonation and not
+// by playing it faster, which would shift the vowels and blur the consonants; for the same reason the words keep
+// their natural pace and the treble lift stays small.
+const std::string kVoiceSettings = "int_f0_target_mean=200 int_f0_target_stddev=36";
+// The silence before the first word is cut to a tenth of a second: with less, a speech recogniser misses the first
+// consonant of some words.
+const std::string kVoiceEffects = "gain -6 highpass 120 treble 2 4000 silence 1 0.005 -56d fade t 0.004 pad 0.1";
+
 Samples synthesize(const std::string& wave, double seconds, const std::string& frequency, const Words& effects) {
     if (std::ranges::count(effects, "steady") > 0) seconds += kOverlap;
     // The gain leaves the effects room to work without clipping.
@@ -53,10 +61,10 @@ Samples synthesize(const std::string& wave, double seconds, const std::string& f
 Samples speak(const std::string& text) {
     const Workshop workshop;
     const std::string speech = workshop.file("speech.wav");
-    workshop.run({"flite", "-voice", "slt", "--setf", "duration_stretch=1.2", "--setf", "int_f0_target_mean=205",
-                  "--setf", "int_f0_target_stddev=36", "-t", text, "-o", speech});
-    return sox(workshop, {speech},
-               split("gain -6 speed 1.1 highpass 120 treble 4 silence 1 0.005 -56d fade t 0.004", ' '));
+    Words command = {"flite", "-voice", "slt", "-t", text, "-o", speech};
+    for (const std::string& setting : split(kVoiceSettings, ' ')) command.insert(command.end(), {"--setf", setting});
+    workshop.run(command);
+    return sox(workshop, {speech}, split(kVoiceEffects, ' '));
 }
 
 Samples perform(const std::string& abc) {

@@ -13,6 +13,10 @@ using Samples = std::vector<float>;
 /// `steady`. Noises have no `frequency`.
 Samples synthesize(const std::string& wave, double seconds, const std::string& frequency, const Words& effects);
 
+/// How the voice speaks: flite's settings, then the sox effects on what it says. Every clip depends on both.
+extern const std::string kVoiceSettings;
+extern const std::string kVoiceEffects;
+
 Samples speak(const std::string& text);
 
 /// A whole tune in ABC notation.

@@ -109,7 +109,7 @@ public:
     }
 
 private:
-    /// Adds the text of any other row or tune that the layer draws on to `recipe`.
+    /// Adds the text of any other row or tune that the layer draws on, and the voice that speaks, to `recipe`.
     Layer layer(Clause& clause, const Row& row, const std::set<std::string>& users, std::string& recipe) const {
         Layer result;
         if (clause.take("at")) {
@@ -133,6 +133,7 @@ private:
             const std::string program = clause.word();
             result.source = [abc = jingle(program, clause.rest())] { return perform(abc); };
         } else if (clause.take("say")) {
+            recipe += kVoiceSettings + '\n' + kVoiceEffects + '\n';
             result.source = [text = clause.rest()] { return speak(text); };
         } else {
             result.source = wave(clause);

@@ -54,6 +54,7 @@ Exit_PopUp_Ad_View_New::Exit_PopUp_Ad_View_New() {
 Button* Exit_PopUp_Ad_View_New::addButton(const std::string& image, const Placement& placement,
                                           std::function<void()> onTouched) {
     Button* added = button(image, placement);
+    added->setPressZoom(0);  // each is its own pressed image
     added->setHandler([onTouched = std::move(onTouched)](Button&, TouchPhase phase) {
         if (phase == TouchPhase::Began) onTouched();
     });

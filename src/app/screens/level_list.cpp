@@ -46,6 +46,8 @@ LevelList::LevelList(const LevelListStyle& listStyle) : style(listStyle) {
 Button* LevelList::addLevelButton(int level) {
     Button* levelButton = listView->content().button(numbered("level_{}_New_dunsa.png", level), {.scale = 0.75});
     levelButton->setTag(level);
+    // Its pressed image is empty, so it looks the same under the finger.
+    levelButton->setPressZoom(0);
     levelButton->setHandler([this](Button& sender, TouchPhase phase) { OnButtonClick(sender, phase); });
 
     Sprite* newTag = levelButton->sprite("NewTag_1.png", style.badge);

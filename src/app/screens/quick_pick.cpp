@@ -79,6 +79,7 @@ void QuickPick::touchBegan(Vec2 point) {
 PlayArea_NewScreen::PlayArea_NewScreen() : QuickPick(kGridOverRecipe) {
     Button* closeButton = button("PlayArea_close_button_New_dunsa.png", {.at = {900, 522}, .scale = 0.9});
     closeButton->setHandler(CloseButton_OnButtonClick);
+    closeButton->setPressZoom(0);  // its pressed image is its own
 }
 
 void PlayArea_NewScreen::CloseButton_OnButtonClick(Button&, TouchPhase phase) {

@@ -4,6 +4,9 @@
 
 namespace zembrolia {
 
+/// The tip of the hint hand's finger, from the hand's position.
+constexpr Vec2 kHintFingertip{-40, 50};
+
 struct HintPath {
     Vec2 from;
     Vec2 to;

@@ -30,7 +30,13 @@ void DolmaRecipe::handoneway(Hint hint) {
         case Hint::LemonToSqueezer: return handoneway1({909, 116}, {585, 434});
         case Hint::ToPan: return handoneway1({971, 102}, {557, 366});
         case Hint::ChopsticksToPan: return handoneway1({882, 238}, {602, 354});
-        case Hint::TongsToLeaves: return handoneway1({554, 497}, {563, 284});
+        case Hint::TongsToLeaves: {
+            // Until the tips of the tongs are on the next leaf still in the water.
+            constexpr Vec2 kHandFromLeaf{115, 15};
+            const auto next = std::ranges::find(cleanLeaves, Mark::Free, markOf);
+            return handoneway1({554, 497},
+                               next != cleanLeaves.end() ? (*next)->position() + kHandFromLeaf : Vec2{563, 284});
+        }
         case Hint::SpoonToLeaf: return handoneway1({853, 163}, {438, 468});
         case Hint::TongsToDolmas: {
             // From where the tongs wait, though they may not be there yet, until their tips are on a roll in the pan.

@@ -8,7 +8,8 @@ namespace {
 constexpr Numbered<HintPath, 8> kHintPaths{{{
     {{225, 178}, {708, 170}},
     {{183, 129}, {704, 288}},
-    {{137, 124}, {566, 332}},
+    // The mixer's beaters hang far below the finger: this slide ends where they reach the middle of the bowl.
+    {{137, 124}, {562, 570}},
     {{881, 362}, {561, 289}},
     {{217, 132}, {580, 336}},
     {{105, 68}, {571, 360}},

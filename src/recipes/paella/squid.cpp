@@ -8,7 +8,8 @@ using namespace paella;
 
 namespace {
 
-constexpr HintPath kTongsToPan{{194, 49}, {559, 252}};
+// The slide ends where the finger puts the tips of the tongs over the squid, before and after a miss.
+constexpr HintPath kTongsToPan{{194, 49}, {680, 459}};
 constexpr Vec2 kTipsOfTongs{-134, -140};
 constexpr Vec2 kSquidInTongs{-184, -140};
 

@@ -78,6 +78,14 @@ void paniPuri::dragSkimmer() {
     if (scoopLoaded && skimmer->intersects(puriPlate)) dropOnPlate();
 }
 
+/// Where the hand's slide ends: the finger holds the skimmer's edge over the next puri still in the pan.
+Vec2 paniPuri::skimmerHintEnd() const {
+    for (const Sprite* puri : panPuris) {
+        if (puri->isVisible()) return puri->position() - kSkimmerTip - kHintFingertip;
+    }
+    return {340, 340};
+}
+
 void paniPuri::scoopPuri(int puri) {
     scoopLoaded = true;
     audio::play("tool_picked.mp3");

@@ -243,6 +243,7 @@ private:
     void puffUp();
     void takeSkimmer();
     void dragSkimmer();
+    Vec2 skimmerHintEnd() const;
     void scoopPuri(int puri);
     void dropOnPlate();
     void releaseSkimmer();

@@ -164,6 +164,7 @@ private:
     // searing.cpp
     void takeTorch();
     void dragTorch(Vec2 touch);
+    Vec2 torchHintEnd() const;
     void releaseTorch();
     void sear(int ball);
     void finishSearing();

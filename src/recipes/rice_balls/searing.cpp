@@ -35,6 +35,14 @@ void Recipe3::dragTorch(Vec2 touch) {
     if (searCount == kBalls) finishSearing();
 }
 
+/// Where the hand's slide ends: the finger holds the flame over the next ball still to sear.
+Vec2 Recipe3::torchHintEnd() const {
+    for (const Sprite* slice : ballSlices) {
+        if (slice->position() != kAside) return slice->position() - kFlameTip - kHintFingertip;
+    }
+    return {213, 354};
+}
+
 void Recipe3::releaseTorch() {
     torchFlame->setVisible(false);
     audio::play("drop2.mp3");

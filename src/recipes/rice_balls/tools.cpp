@@ -134,7 +134,7 @@ void Recipe3::handoneway(Hint hint) {
         case Hint::SliceToBall: return slide({818, 198}, {229, 335});
         case Hint::TorchToBall:
             // It comes due on a delay, when the torch may be in the hand or done with.
-            if (step == Step::AwaitTorch) slide({821, 126}, {213, 354});
+            if (step == Step::AwaitTorch) slide({821, 126}, torchHintEnd());
             return;
     }
 }

@@ -17,7 +17,7 @@ void sushi::buildSeasoning() {
     spoonInUse = sprite("spoon_use_morvi.png", {.at = kMixingSpoon, .hidden = true});
 
     bowlHitBox = sprite("CloseNormal.png", {.at = {428, 227}, .scale = 1.5, .hidden = true});
-    capHitBox = sprite("CloseNormal.png", {.at = {829, 355}, .scale = 3, .hidden = true});
+    capHitBox = sprite("cap_hit_box.png", {.at = {829, 355}, .scale = 3, .hidden = true});
 }
 
 void sushi::buildNoriAndRice() {

@@ -1,0 +1,33 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <cstdlib>
+
+#include "cooks/follower.h"
+
+namespace zembrolia {
+namespace {
+
+class Follower : public testing::TestWithParam<std::string> {};
+
+TEST_P(Follower, EveryPointerLeadsSomewhere) {
+    const FollowedDish dish = followPointers(GetParam());
+    std::vector<std::string> stirs;
+    for (const double seconds : dish.stirSeconds) stirs.push_back(fmt::format("{:.1f} s", seconds));
+    fmt::print("{}: the pointers led {} moves, the cook made {}; {} pointers changed nothing; stirs: {}\n", GetParam(),
+               dish.ledMoves, dish.cookMoves, dish.failures.size(),
+               stirs.empty() ? "none" : fmt::format("{}", fmt::join(stirs, ", ")));
+    // ZEMBROLIA_FOLLOWER_MOVES=1 lists every move.
+    if (std::getenv("ZEMBROLIA_FOLLOWER_MOVES")) {
+        for (const std::string& move : dish.moves) fmt::print("  {}\n", move);
+    }
+    for (const std::string& failure : dish.failures) ADD_FAILURE() << failure;
+    for (const double seconds : dish.stirSeconds) EXPECT_LT(seconds, 10) << "a bar took too long to fill";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, Follower,
+                         testing::Values("maki", "sushi", "rice_balls", "dumplings", "paella", "omelette", "puris",
+                                         "focaccia", "dolma"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace zembrolia
