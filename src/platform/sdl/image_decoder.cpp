@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "platform/sdl/pixels.h"
 
 namespace zembrolia::sdl {
@@ -10,6 +15,14 @@ namespace {
 /// Enough to keep ahead of a scene's animations, and few enough to leave the drawing its processors.
 unsigned threadCount() {
     return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+}
+
+/// The frame comes first: decoding ahead takes only what drawing leaves of the processors.
+void giveWayToDrawing() {
+#ifdef __linux__
+    constexpr int kLowerPriority = 10;
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowerPriority);
+#endif
 }
 
 std::size_t bytesOf(const DecodedImage& image) {
@@ -79,6 +92,14 @@ DecodedImage ImageDecoder::take(std::uint64_t id, const std::filesystem::path& f
     return decodeImage(file);
 }
 
+std::optional<std::pair<std::uint64_t, DecodedImage>> ImageDecoder::takeAnyReady() {
+    const std::lock_guard lock(mutex_);
+    if (done_.empty()) return {};
+    auto ready = done_.extract(done_.begin());
+    readyBytes_ -= bytesOf(ready.mapped());
+    return std::pair{ready.key(), std::move(ready.mapped())};
+}
+
 void ImageDecoder::keepOnly(const std::unordered_set<std::uint64_t>& ids) {
     std::vector<DecodedImage> unwanted;
     {
@@ -106,6 +127,7 @@ std::size_t ImageDecoder::readyBytes() const {
 }
 
 void ImageDecoder::decodeInTurn() {
+    giveWayToDrawing();
     std::unique_lock lock(mutex_);
     while (true) {
         hasWork_.wait(lock, [this] { return isClosing_ || !waiting_.empty(); });

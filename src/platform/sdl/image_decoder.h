@@ -4,6 +4,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
@@ -38,6 +39,8 @@ public:
     /// The pixels of a picture, which the decoder then forgets. It waits for them if they are under way,
     /// and decodes them on this thread if they have not been begun or were never asked for.
     DecodedImage take(std::uint64_t id, const std::filesystem::path& file);
+    /// Any picture that is done, which the decoder then forgets.
+    std::optional<std::pair<std::uint64_t, DecodedImage>> takeAnyReady();
     /// Forgets every picture that waits or is done, or is under way, and is not one of these.
     void keepOnly(const std::unordered_set<std::uint64_t>& ids);
     /// The pixels that are done and not yet taken.

@@ -25,10 +25,10 @@ public:
 
     void draw(const DrawList& list);
     /// For when the graphics device has lost them.
-    void dropTextures() { textures_.clear(); }
+    void dropTextures();
     std::size_t textureCount() const { return textures_.size(); }
-    /// Decoded ahead and not yet drawn.
-    std::size_t preparedBytes() const { return decoder_.readyBytes(); }
+    /// Made ready ahead, as pixels or as textures, and not yet drawn.
+    std::size_t preparedBytes() const { return decoder_.readyBytes() + aheadTextureBytes_; }
 
 private:
     struct Texture {
@@ -36,6 +36,7 @@ private:
         bool isOpaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;
+        bool isAhead = false;  ///< Made before it was first shown, and not shown yet.
     };
 
     /// True if the list shows a new scene.
@@ -43,6 +44,10 @@ private:
     void prepareImages(const DrawList& list, bool isNewScene);
     DecodedImage pixelsOf(const Picture& picture);
     const Texture& textureOf(const Picture& picture);
+    void fill(Texture& texture, const DecodedImage& image);
+    void makeTextureAhead();
+    /// A texture made ahead has been shown or dropped.
+    void forgetAhead(std::uint64_t id);
     void draw(const Quad& quad, const Transform& toPixels);
 
     SDL_Renderer& target_;
@@ -52,15 +57,20 @@ private:
         std::uint64_t id = 0;
         std::string file;
         std::size_t bytes = 0;
-        bool isSoon = false;
     };
 
+    static Upcoming upcomingOf(const Picture& picture);
+    /// Until there is room ahead.
+    void waitToPrepare(const Upcoming& picture);
     void prepare(const Upcoming& picture, bool isNeededSoon);
 
     std::unordered_map<std::uint64_t, Texture> textures_;
-    std::deque<Upcoming> upcoming_;                        ///< Asked for, and not yet handed to the decoder.
-    std::unordered_map<std::uint64_t, std::size_t> ahead_;  ///< Handed to the decoder, and not yet taken.
-    std::size_t aheadBytes_ = 0;
+    std::unordered_map<std::uint64_t, Upcoming> sceneWants_;  ///< All that this scene has asked for.
+    std::deque<Upcoming> upcoming_;                           ///< Waiting for room ahead, the largest first.
+    std::unordered_map<std::uint64_t, std::size_t> ahead_;    ///< Handed to the decoder, and not yet shown.
+    std::size_t aheadBytes_ = 0;                              ///< Of all in `ahead_`.
+    std::size_t aheadTextureBytes_ = 0;                       ///< Of those that are textures already.
+    bool hasMadeTexture_ = false;                             ///< In this frame.
     std::uint64_t frame_ = 0;
     std::uint64_t sceneChanges_ = 0;
     ImageDecoder decoder_;
