@@ -28,11 +28,12 @@ public:
         game.afterFrame = [this] { finishFrame(); };
     }
 
-    void reset() { updates = ownWork = frames = {}; }
+    void reset() { updates = ownWork = frames = framesInPlay = {}; }
 
     std::vector<double> updates;
     std::vector<double> ownWork;
     std::vector<double> frames;
+    std::vector<double> framesInPlay;  ///< Those that change no scene.
     double lastSceneChange = 0;
 
 private:
@@ -58,6 +59,7 @@ private:
             lastSceneChange = frames.back();
         } else {
             updates.push_back(update);
+            framesInPlay.push_back(frames.back());
         }
     }
 
@@ -115,6 +117,7 @@ LapFigures cookLaps(int laps, const std::filesystem::path& scratch) {
         dish.ownWork = median(watch.ownWork);
         dish.worstUpdate = std::ranges::max(watch.updates);
         dish.frames = watch.frames;
+        dish.slowestInPlay = std::ranges::max(watch.framesInPlay);
         require(game.waitUntil([&] { return !game.running<LoadingScreen_Complete_New>(); }), "no dish after " + name);
         return dish;
     };

@@ -19,6 +19,7 @@ struct DishFigures {
     double ownWork = 0;               ///< The median of update and draw list, just after a drawn frame.
     double worstUpdate = 0;           ///< Leaving out the one that builds the next scene.
     std::vector<double> frames;       ///< Each from its update to being shown.
+    double slowestInPlay = 0;         ///< Of the frames that change no scene.
 };
 
 struct LapFigures {

@@ -57,27 +57,33 @@ struct Summary {
     double ownShare = 0;  ///< Per cent of the bare frame.
     double worstUpdate = 0;
     double opening = 0;
+    double slowInPlay = 0;  ///< The slowest frame in play, in bare frames of its dish.
     std::vector<double> frames;
     std::vector<double> bareMemory;
 };
 
 Summary printDishes(const std::vector<DishFigures>& dishes) {
-    fmt::print("| dish | frames | bare frame | our frame | own work | worst update | opening | slowest frame |\n");
-    fmt::print("|---|---|---|---|---|---|---|---|\n");
+    fmt::print(
+        "| dish | frames | bare frame | our frame | own work | worst update | opening | slowest frame | slowest in "
+        "play | in bare frames |\n");
+    fmt::print("|---|---|---|---|---|---|---|---|---|---|\n");
     Summary summary;
     for (const DishFigures& dish : dishes) {
         double bareFrame = 0;
         run(bareCommand(dish.frameFile)) >> bareFrame >> summary.bareMemory.emplace_back();
-        fmt::print("| {} | {} | {:.2f} | {:.2f} | {:.3f} | {:.2f} | {:.1f} | {:.1f} |\n", dish.name, dish.frames.size(),
-                   bareFrame, median(dish.frames), dish.ownWork, dish.worstUpdate, dish.opening,
-                   std::ranges::max(dish.frames));
+        const double slowInPlay = dish.slowestInPlay / bareFrame;
+        fmt::print("| {} | {} | {:.2f} | {:.2f} | {:.3f} | {:.2f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} |\n", dish.name,
+                   dish.frames.size(), bareFrame, median(dish.frames), dish.ownWork, dish.worstUpdate, dish.opening,
+                   std::ranges::max(dish.frames), dish.slowestInPlay, slowInPlay);
+        summary.slowInPlay = std::max(summary.slowInPlay, slowInPlay);
         summary.ownShare = std::max(summary.ownShare, 100 * dish.ownWork / bareFrame);
         summary.worstUpdate = std::max(summary.worstUpdate, dish.worstUpdate);
         summary.opening = std::max(summary.opening, dish.opening);
         summary.frames.insert(summary.frames.end(), dish.frames.begin(), dish.frames.end());
     }
     fmt::print(
-        "\nMilliseconds, in the first lap. Frames that may load a picture are drawn, and 1 in {} of the rest.\n\n",
+        "\nMilliseconds, in the first lap. Frames that may load a picture are drawn, and 1 in {} of the rest. In play\n"
+        "leaves out the frames that change the scene; the last column divides by the bare frame.\n\n",
         kDrawnOneIn);
     return summary;
 }
@@ -98,6 +104,9 @@ void printFigures(const Starts& starts, const Summary& dishes, const std::vector
              fmt::format("{:.1f} % of the bare frame", dishes.ownShare), "5 %", dishes.ownShare <= 5);
     printRow("worst update", fmt::format("{:.2f} ms", dishes.worstUpdate), "2 ms", dishes.worstUpdate <= 2);
     printRow("opening a dish, the slowest", fmt::format("{:.1f} ms", dishes.opening), "50 ms", dishes.opening <= 50);
+
+    printRow("slowest frame in play, the worst dish", fmt::format("{:.1f} x its bare frame", dishes.slowInPlay),
+             "4 x bare frame", dishes.slowInPlay <= 4);
 
     const double slowFrame = percentile(dishes.frames, 99.9);
     printRow("frame in play, 99.9th percentile", fmt::format("{:.1f} ms", slowFrame), "16.7 ms", slowFrame <= 16.7);

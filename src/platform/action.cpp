@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/engine.h"
 #include "platform/services.h"
 #include "platform/sprite.h"
 #include "platform/step.h"
@@ -110,6 +111,8 @@ Action place(Vec2 position) {
 }
 
 Action becomes(std::string image) {
+    // Asked for now, the image can be made ready before it is shown.
+    engine().assets.image(image);
     return onNode([image = std::move(image)](Node& node) { dynamic_cast<Sprite&>(node).setImage(image); });
 }
 

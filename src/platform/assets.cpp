@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 
 #include <fstream>
+#include <utility>
 
 #include "platform/services.h"
 
@@ -8,7 +9,6 @@ namespace zembrolia {
 namespace {
 
 constexpr Size kStandInSize{64, 64};
-constexpr double kLongestSide = 8192;
 
 /// A PNG file begins with its signature and a header chunk that holds the width and the height.
 std::optional<Size> readPngSize(const std::filesystem::path& path) {
@@ -23,7 +23,7 @@ std::optional<Size> readPngSize(const std::filesystem::path& path) {
         return number;
     };
     const Size size{numberAt(kOpening.size()), numberAt(kOpening.size() + 4)};
-    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestSide) return {};
+    if (std::min(size.width, size.height) < 1 || std::max(size.width, size.height) > kLongestImageSide) return {};
     return size;
 }
 
@@ -36,7 +36,13 @@ const Picture& Assets::image(const std::string& file) {
         if (!size) reportBadFile(file);
         entry->second = {.id = newPictureId(), .size = size.value_or(kStandInSize), .file = file};
     }
+    if (isWanted_.insert(&entry->second).second) wanted_.push_back(&entry->second);
     return entry->second;
+}
+
+std::vector<const Picture*> Assets::takeWantedImages() {
+    isWanted_.clear();
+    return std::exchange(wanted_, {});
 }
 
 const ParticleFile& Assets::particles(const std::string& file) {

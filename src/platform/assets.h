@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/particle_file.h"
 #include "platform/picture.h"
@@ -15,8 +17,12 @@ public:
     explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
     std::filesystem::path path(const std::string& file) const { return folder_ / file; }
-    /// Reads only the image's size.
+    /// Reads only the image's size. The picture is noted as wanted soon, see `takeWantedImages`.
     const Picture& image(const std::string& file);
+    /// The images asked for since this was last called, once each, in the order they were first asked
+    /// for. A scene asks for all of its images as it builds its nodes, the hidden ones too, so that
+    /// whoever draws can decode them before they are first shown.
+    std::vector<const Picture*> takeWantedImages();
     const ParticleFile& particles(const std::string& file);
     std::uint64_t newPictureId() { return ++lastPictureId_; }
 
@@ -24,6 +30,8 @@ private:
     std::filesystem::path folder_;
     std::unordered_map<std::string, Picture> images_;
     std::unordered_map<std::string, ParticleFile> particles_;
+    std::vector<const Picture*> wanted_;
+    std::unordered_set<const Picture*> isWanted_;
     std::uint64_t lastPictureId_ = 0;
 };
 

@@ -43,6 +43,9 @@ struct Text {
     TextStyle style;
 };
 
+/// No image file is trusted with more pixels than this on a side.
+inline constexpr int kLongestImageSide = 8192;
+
 /// Something a quad can show: an image file or a line of text. It holds no pixels; the renderer
 /// makes those when the picture is first drawn and files them under `id`, which is never reused.
 struct Picture {

@@ -165,6 +165,56 @@ TEST_F(Drawing, texturesGoWithTheirSceneOrWhenTooManyAreOutOfSight) {
     EXPECT_EQ(renderer->textureCount(), 1);
 }
 
+TEST_F(Drawing, whatTheSceneAsksForIsDecodedAheadAndGoesWithIt) {
+    canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
+    const Picture& hidden = image("hidden.png", Bitmap::filled(2, 2, kGreen));
+    renderer->draw(list);
+    ASSERT_TRUE(comesTrue([&] { return renderer->preparedBytes() == 4 * sizeof(Color); }));
+    // A frame that makes no texture for itself makes one ahead.
+    renderer->draw(list);
+    EXPECT_EQ(renderer->textureCount(), 2);
+    EXPECT_EQ(renderer->preparedBytes(), 4 * sizeof(Color));
+
+    // It has been read before it is first shown.
+    std::filesystem::remove(folder / "hidden.png");
+    list.quads.clear();
+    canvas().paint(hidden, kScreen, kWhite);
+    EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
+    EXPECT_EQ(renderer->preparedBytes(), 0);
+
+    // A new scene's pictures take the place of those the last one did not show.
+    image("old.png", Bitmap::filled(1, 1, kBlue));
+    renderer->draw(list);
+    ASSERT_TRUE(comesTrue([&] { return renderer->preparedBytes() == sizeof(Color); }));
+    ++list.sceneChanges;
+    image("new.png", Bitmap::filled(3, 1, kBlue));
+    renderer->draw(list);
+    EXPECT_TRUE(comesTrue([&] { return renderer->preparedBytes() == 3 * sizeof(Color); }));
+    EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
+}
+
+// A flash that shows now and then must not be decoded in the middle of play each time it comes back.
+TEST_F(Drawing, aPictureDroppedOutOfSightIsDecodedAheadAgainWhileItsSceneLasts) {
+    const Picture& again = image("again.png", Bitmap::filled(2, 2, kGreen));
+    canvas().paint(again, kScreen, kWhite);
+    renderer->draw(list);
+    list.quads.clear();
+    const Bitmap large = Bitmap::filled(2048, Renderer::kSpareBytes / sizeof(Color) / 2048, kBlue);
+    canvas().paint(image("large.png", large), kScreen, kWhite);
+    renderer->draw(list);
+    EXPECT_EQ(renderer->preparedBytes(), 0);
+
+    // Both out of sight are too many, and the older one goes.
+    list.quads.clear();
+    renderer->draw(list);
+    EXPECT_EQ(renderer->textureCount(), 1);
+    ASSERT_TRUE(comesTrue([&] { return renderer->preparedBytes() == 4 * sizeof(Color); }));
+    std::filesystem::remove(folder / "again.png");
+    canvas().paint(again, kScreen, kWhite);
+    EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
+    EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
+}
+
 TEST_F(Drawing, aTruncatedImageIsReportedOnceAndStillShows) {
     canvas().paint(quarters(), kScreen, kWhite);
     std::filesystem::resize_file(folder / "quarters.png", 45);

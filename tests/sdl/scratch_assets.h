@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "support/headless.h"
 
@@ -25,5 +28,15 @@ private:
         return mkdtemp(name.data());
     }
 };
+
+/// For what other threads do: false if it has not come true within some seconds.
+inline bool comesTrue(const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    for (auto waited = 0ms; waited < 20s; waited += 5ms) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(5ms);
+    }
+    return false;
+}
 
 }  // namespace zembrolia

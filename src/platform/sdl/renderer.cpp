@@ -1,8 +1,14 @@
 #include "platform/sdl/renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <numbers>
+#include <ranges>
+#include <utility>
 
+#include "platform/engine.h"
 #include "platform/sdl/pixels.h"
 
 namespace zembrolia::sdl {
@@ -63,63 +69,189 @@ Renderer::Renderer(SDL_Renderer& target, Fonts& fonts)
 
 void Renderer::draw(const DrawList& list) {
     ++frame_;
-    dropUnusedTextures(list);
+    prepareImages(list, dropUnusedTextures(list));
 
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&target_, &width, &height);
     const Transform toPixels{{width / list.screen.width, 0}, {0, -height / list.screen.height}, {0, height}};
 
+    std::vector<std::pair<const Quad*, SDL_Rect>> shown;
+    for (const Quad& quad : list.quads) {
+        const SDL_Rect clip = wholePixels(hull(toPixels.apply(quad.clip)));
+        if (!SDL_RectEmpty(&clip)) shown.emplace_back(&quad, clip);
+    }
+    // From the last quad back, while the decoder's threads take the pictures from the first on.
+    for (const auto& [quad, clip] : std::views::reverse(shown)) textureOf(*quad->picture);
+
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
     SDL_RenderClear(&target_);
     SDL_Rect clip{};
-    for (const Quad& quad : list.quads) {
-        const SDL_Rect wanted = wholePixels(hull(toPixels.apply(quad.clip)));
-        if (SDL_RectEmpty(&wanted)) continue;
+    for (const auto& [quad, wanted] : shown) {
         // Setting a clip, even the same one, would end SDL's batch.
         if (!SDL_RectEquals(&wanted, &clip)) SDL_RenderSetClipRect(&target_, &(clip = wanted));
-        draw(quad, toPixels);
+        draw(*quad, toPixels);
     }
     SDL_RenderSetClipRect(&target_, nullptr);
+    if (!std::exchange(hasMadeTexture_, false)) makeTextureAhead();
+}
+
+void Renderer::dropTextures() {
+    for (const auto& [id, texture] : textures_) {
+        if (texture.isAhead) forgetAhead(id);
+    }
+    textures_.clear();
+}
+
+// Making a texture takes a large picture's memory from the system, which is slow. A frame that made
+// none makes one that is ready, so that the frame that first shows it does not have to.
+void Renderer::makeTextureAhead() {
+    auto ready = decoder_.takeAnyReady();
+    if (!ready) return;
+    const auto& [id, image] = *ready;
+    // A damaged file is left to be reported when it is shown.
+    if (image.bitmap.pixels.empty()) {
+        aheadBytes_ -= ahead_.at(id);
+        ahead_.erase(id);
+        return;
+    }
+    Texture& texture = textures_[id];
+    fill(texture, image);
+    texture.isAhead = true;
+    aheadTextureBytes_ += ahead_.at(id);
 }
 
 // This comes before any loading, so that two scenes' textures are never held at once. What a new
-// scene shares with the last one is kept.
-void Renderer::dropUnusedTextures(const DrawList& list) {
+// scene shares with the last one is kept. A picture that the scene may show again goes back to be
+// decoded ahead.
+bool Renderer::dropUnusedTextures(const DrawList& list) {
     for (const Quad& quad : list.quads) {
         if (const auto known = textures_.find(quad.picture->id); known != textures_.end()) {
             known->second.lastFrame = frame_;
+            if (std::exchange(known->second.isAhead, false)) forgetAhead(known->first);
         }
     }
-    const std::size_t room = list.sceneChanges == sceneChanges_ ? kSpareBytes : 0;
+    const bool isNewScene = list.sceneChanges != sceneChanges_;
+    const std::size_t room = isNewScene ? 0 : kSpareBytes;
     sceneChanges_ = list.sceneChanges;
 
+    // Those made ahead are not spare while their scene lasts.
+    const auto isSpare = [&](const Texture& texture) {
+        return texture.lastFrame != frame_ && (isNewScene || !texture.isAhead);
+    };
     std::size_t spare = 0;
-    for (const auto& [id, texture] : textures_) spare += texture.lastFrame == frame_ ? 0 : texture.bytes;
+    for (const auto& [id, texture] : textures_) spare += isSpare(texture) ? texture.bytes : 0;
     while (spare > room) {
-        const auto oldest = std::ranges::min_element(textures_, {}, [](auto& entry) { return entry.second.lastFrame; });
+        const auto oldest = std::ranges::min_element(textures_, {}, [&](auto& entry) {
+            return isSpare(entry.second) ? entry.second.lastFrame : std::numeric_limits<std::uint64_t>::max();
+        });
         spare -= oldest->second.bytes;
+        if (oldest->second.isAhead) forgetAhead(oldest->first);
+        if (const auto wanted = sceneWants_.find(oldest->first); !isNewScene && wanted != sceneWants_.end()) {
+            waitToPrepare(wanted->second);
+        }
         textures_.erase(oldest);
     }
+    return isNewScene;
+}
+
+void Renderer::forgetAhead(std::uint64_t id) {
+    const auto ahead = ahead_.find(id);
+    aheadBytes_ -= ahead->second;
+    aheadTextureBytes_ -= ahead->second;
+    ahead_.erase(ahead);
+}
+
+// What a scene asks for as it is built is decoded ahead as far as there is room, the largest first:
+// those are the ones that would hold up a frame the longest if they came late. What is asked for in
+// play, mostly by an action that is about to run, goes before that, room or not, and the pictures in
+// this frame go before everything, so that the threads help with them.
+void Renderer::prepareImages(const DrawList& list, bool isNewScene) {
+    std::vector<Upcoming> asked;
+    for (const Picture* picture : engine().assets.takeWantedImages()) asked.push_back(upcomingOf(*picture));
+    if (isNewScene) {
+        std::unordered_set<std::uint64_t> kept;
+        for (const Upcoming& picture : asked) kept.insert(picture.id);
+        for (const Quad& quad : list.quads) kept.insert(quad.picture->id);
+        std::erase_if(ahead_, [&](const auto& entry) { return !kept.contains(entry.first); });
+        aheadBytes_ = 0;
+        for (const auto& [id, bytes] : ahead_) aheadBytes_ += bytes;
+        decoder_.keepOnly(kept);
+        sceneWants_.clear();
+        upcoming_.clear();
+        for (const Upcoming& picture : asked) waitToPrepare(picture);
+    } else {
+        // The decoder puts each in front of the last, so the first asked goes last.
+        for (const Upcoming& picture : std::views::reverse(asked)) prepare(picture, true);
+    }
+    for (const Upcoming& picture : asked) sceneWants_.insert_or_assign(picture.id, picture);
+    while (!upcoming_.empty() && aheadBytes_ < kAheadBytes) {
+        prepare(upcoming_.front(), false);
+        upcoming_.pop_front();
+    }
+    for (const Quad& quad : std::views::reverse(list.quads)) {
+        if (!quad.picture->text) prepare(upcomingOf(*quad.picture), true);
+    }
+}
+
+Renderer::Upcoming Renderer::upcomingOf(const Picture& picture) {
+    const auto bytes = static_cast<std::size_t>(picture.size.width * picture.size.height) * sizeof(Color);
+    return {.id = picture.id, .file = picture.file, .bytes = bytes};
+}
+
+void Renderer::waitToPrepare(const Upcoming& picture) {
+    upcoming_.insert(std::ranges::upper_bound(upcoming_, picture.bytes, std::greater{}, &Upcoming::bytes), picture);
+}
+
+void Renderer::prepare(const Upcoming& picture, bool isNeededSoon) {
+    if (textures_.contains(picture.id)) return;
+    if (ahead_.try_emplace(picture.id, picture.bytes).second) {
+        aheadBytes_ += picture.bytes;
+    } else if (!isNeededSoon) {
+        return;
+    }
+    decoder_.prepare(picture.id, engine().assets.path(picture.file), isNeededSoon);
+}
+
+DecodedImage Renderer::pixelsOf(const Picture& picture) {
+    if (picture.text) {
+        DecodedImage text{.bitmap = fonts_.draw(*picture.text)};
+        text.isOpaque = text.bitmap.isOpaque();
+        if (!text.isOpaque) text.bitmap.bleedEdges();
+        return text;
+    }
+    if (const auto ahead = ahead_.find(picture.id); ahead != ahead_.end()) {
+        aheadBytes_ -= ahead->second;
+        ahead_.erase(ahead);
+    }
+    DecodedImage image = decoder_.take(picture.id, engine().assets.path(picture.file));
+    if (image.bitmap.pixels.empty()) {
+        reportBadFile(picture.file);
+        image = {.bitmap = badImage(), .isOpaque = false};
+    }
+    return image;
 }
 
 const Renderer::Texture& Renderer::textureOf(const Picture& picture) {
     const auto [entry, isNew] = textures_.try_emplace(picture.id);
-    Texture& texture = entry->second;
-    if (!isNew) return texture;
+    if (isNew) {
+        fill(entry->second, pixelsOf(picture));
+        hasMadeTexture_ = true;
+    }
+    return entry->second;
+}
 
-    Bitmap bitmap = pixelsOf(picture, fonts_);
+void Renderer::fill(Texture& texture, const DecodedImage& image) {
+    const Bitmap& bitmap = image.bitmap;
     texture.lastFrame = frame_;
     texture.bytes = bitmap.pixels.size() * sizeof(Color);
-    texture.isOpaque = bitmap.isOpaque();
-    if (!texture.isOpaque) bitmap.bleedEdges();
+    texture.isOpaque = image.isOpaque;
     texture.handle.reset(
         SDL_CreateTexture(&target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
     if (texture.handle) {
         SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
         SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * sizeof(Color));
     }
-    return texture;
 }
 
 void Renderer::draw(const Quad& quad, const Transform& toPixels) {
