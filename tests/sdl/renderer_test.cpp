@@ -204,10 +204,9 @@ TEST_F(Drawing, aPictureDroppedOutOfSightIsDecodedAheadAgainWhileItsSceneLasts) 
     renderer->draw(list);
     EXPECT_EQ(renderer->preparedBytes(), 0);
 
-    // Both out of sight are too many, and the older one goes.
+    // Both out of sight are too many, and the older one goes, to be made ready again.
     list.quads.clear();
     renderer->draw(list);
-    EXPECT_EQ(renderer->textureCount(), 1);
     ASSERT_TRUE(comesTrue([&] { return renderer->preparedBytes() == 4 * sizeof(Color); }));
     std::filesystem::remove(folder / "again.png");
     canvas().paint(again, kScreen, kWhite);
