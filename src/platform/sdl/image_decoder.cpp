@@ -1,6 +1,7 @@
 #include "platform/sdl/image_decoder.h"
 
 #include <algorithm>
+#include <utility>
 
 #ifdef __linux__
 #include <sys/resource.h>
@@ -31,11 +32,15 @@ std::size_t bytesOf(const DecodedImage& image) {
 
 }  // namespace
 
-DecodedImage decodeImage(const std::filesystem::path& file) {
-    DecodedImage image{.bitmap = readImage(file)};
+DecodedImage readyForTexture(Bitmap bitmap) {
+    DecodedImage image{.bitmap = std::move(bitmap)};
     image.isOpaque = !image.bitmap.pixels.empty() && image.bitmap.isOpaque();
     if (!image.isOpaque) image.bitmap.bleedEdges();
     return image;
+}
+
+DecodedImage decodeImage(const std::filesystem::path& file) {
+    return readyForTexture(readImage(file));
 }
 
 ImageDecoder::ImageDecoder() {

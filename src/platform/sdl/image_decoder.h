@@ -20,12 +20,15 @@ struct DecodedImage {
     bool isOpaque = false;
 };
 
+/// Notes whether the pixels hide what is behind them, and gives the clear ones their neighbours'
+/// colour, so that they scale smoothly.
+DecodedImage readyForTexture(Bitmap bitmap);
 /// Reads an image file. It may be called on any thread.
 DecodedImage decodeImage(const std::filesystem::path& file);
 
-/// Decodes image files on threads of its own, first come first served, so that their pixels are
-/// ready before a frame needs them. Pictures are known by their id. Only the thread that made it
-/// may call it.
+/// Decodes image files on threads of its own, in the order asked, those needed soon first, so that
+/// their pixels are ready before a frame needs them. Pictures are known by their id. Only the thread
+/// that made it may call it.
 class ImageDecoder {
 public:
     ImageDecoder();

@@ -96,9 +96,15 @@ void Renderer::draw(const DrawList& list) {
     if (!std::exchange(hasMadeTexture_, false)) makeTextureAhead();
 }
 
+std::size_t Renderer::preparedBytes() const {
+    std::size_t bytes = decoder_.readyBytes();
+    for (const auto& [id, texture] : textures_) bytes += texture.isAhead ? texture.bytes : 0;
+    return bytes;
+}
+
 void Renderer::dropTextures() {
     for (const auto& [id, texture] : textures_) {
-        if (texture.isAhead) forgetAhead(id);
+        if (texture.isAhead) dropAhead(id);
     }
     textures_.clear();
 }
@@ -111,14 +117,12 @@ void Renderer::makeTextureAhead() {
     const auto& [id, image] = *ready;
     // A damaged file is left to be reported when it is shown.
     if (image.bitmap.pixels.empty()) {
-        aheadBytes_ -= ahead_.at(id);
-        ahead_.erase(id);
+        dropAhead(id);
         return;
     }
     Texture& texture = textures_[id];
     fill(texture, image);
     texture.isAhead = true;
-    aheadTextureBytes_ += ahead_.at(id);
 }
 
 // This comes before any loading, so that two scenes' textures are never held at once. What a new
@@ -128,7 +132,7 @@ bool Renderer::dropUnusedTextures(const DrawList& list) {
     for (const Quad& quad : list.quads) {
         if (const auto known = textures_.find(quad.picture->id); known != textures_.end()) {
             known->second.lastFrame = frame_;
-            if (std::exchange(known->second.isAhead, false)) forgetAhead(known->first);
+            if (std::exchange(known->second.isAhead, false)) dropAhead(known->first);
         }
     }
     const bool isNewScene = list.sceneChanges != sceneChanges_;
@@ -146,7 +150,7 @@ bool Renderer::dropUnusedTextures(const DrawList& list) {
             return isSpare(entry.second) ? entry.second.lastFrame : std::numeric_limits<std::uint64_t>::max();
         });
         spare -= oldest->second.bytes;
-        if (oldest->second.isAhead) forgetAhead(oldest->first);
+        if (oldest->second.isAhead) dropAhead(oldest->first);
         if (const auto wanted = sceneWants_.find(oldest->first); !isNewScene && wanted != sceneWants_.end()) {
             waitToPrepare(wanted->second);
         }
@@ -155,11 +159,11 @@ bool Renderer::dropUnusedTextures(const DrawList& list) {
     return isNewScene;
 }
 
-void Renderer::forgetAhead(std::uint64_t id) {
-    const auto ahead = ahead_.find(id);
-    aheadBytes_ -= ahead->second;
-    aheadTextureBytes_ -= ahead->second;
-    ahead_.erase(ahead);
+void Renderer::dropAhead(std::uint64_t id) {
+    if (const auto ahead = ahead_.find(id); ahead != ahead_.end()) {
+        aheadBytes_ -= ahead->second;
+        ahead_.erase(ahead);
+    }
 }
 
 // What a scene asks for as it is built is decoded ahead as far as there is room, the largest first:
@@ -214,16 +218,8 @@ void Renderer::prepare(const Upcoming& picture, bool isNeededSoon) {
 }
 
 DecodedImage Renderer::pixelsOf(const Picture& picture) {
-    if (picture.text) {
-        DecodedImage text{.bitmap = fonts_.draw(*picture.text)};
-        text.isOpaque = text.bitmap.isOpaque();
-        if (!text.isOpaque) text.bitmap.bleedEdges();
-        return text;
-    }
-    if (const auto ahead = ahead_.find(picture.id); ahead != ahead_.end()) {
-        aheadBytes_ -= ahead->second;
-        ahead_.erase(ahead);
-    }
+    if (picture.text) return readyForTexture(fonts_.draw(*picture.text));
+    dropAhead(picture.id);
     DecodedImage image = decoder_.take(picture.id, engine().assets.path(picture.file));
     if (image.bitmap.pixels.empty()) {
         reportBadFile(picture.file);

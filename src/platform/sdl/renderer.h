@@ -17,7 +17,7 @@ public:
     /// Textures that are out of sight are kept up to this size in all, the last drawn first. It is
     /// room for all the frames of an animation.
     static constexpr std::size_t kSpareBytes = 16 << 20;
-    /// Pictures that a scene has asked for are decoded ahead up to this size in all, the first asked
+    /// Pictures that a scene has asked for are decoded ahead up to this size in all, the largest
     /// first. It is most of what a dish shows, and leaves room for the textures.
     static constexpr std::size_t kAheadBytes = 32 << 20;
 
@@ -28,7 +28,7 @@ public:
     void dropTextures();
     std::size_t textureCount() const { return textures_.size(); }
     /// Made ready ahead, as pixels or as textures, and not yet drawn.
-    std::size_t preparedBytes() const { return decoder_.readyBytes() + aheadTextureBytes_; }
+    std::size_t preparedBytes() const;
 
 private:
     struct Texture {
@@ -46,8 +46,8 @@ private:
     const Texture& textureOf(const Picture& picture);
     void fill(Texture& texture, const DecodedImage& image);
     void makeTextureAhead();
-    /// A texture made ahead has been shown or dropped.
-    void forgetAhead(std::uint64_t id);
+    /// A picture handed to the decoder has been shown, or is no longer ahead.
+    void dropAhead(std::uint64_t id);
     void draw(const Quad& quad, const Transform& toPixels);
 
     SDL_Renderer& target_;
@@ -69,7 +69,6 @@ private:
     std::deque<Upcoming> upcoming_;                           ///< Waiting for room ahead, the largest first.
     std::unordered_map<std::uint64_t, std::size_t> ahead_;    ///< Handed to the decoder, and not yet shown.
     std::size_t aheadBytes_ = 0;                              ///< Of all in `ahead_`.
-    std::size_t aheadTextureBytes_ = 0;                       ///< Of those that are textures already.
     bool hasMadeTexture_ = false;                             ///< In this frame.
     std::uint64_t frame_ = 0;
     std::uint64_t sceneChanges_ = 0;
