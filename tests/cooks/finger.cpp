@@ -2,17 +2,13 @@
 
 #include <cmath>
 
-namespace zembrolia {
-namespace {
+#include "recipes/common/hints.h"
 
-/// From the middle of a hand's picture.
-constexpr Vec2 kFingertip{-40, 50};
+namespace zembrolia {
 
 double distance(Vec2 a, Vec2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
-
-}  // namespace
 
 bool isSeen(const Node* node) {
     return node->isShowing() && node->opacity() > 0 && std::abs(node->toScreen().determinant()) > 0.01 &&
@@ -28,7 +24,7 @@ Vec2 Finger::middleOf(const Node* node) const {
 }
 
 Vec2 Finger::tipOf(const Node* hand) const {
-    return scene_.toScreen().undo(hand->toScreen().apply(hand->middle() + kFingertip));
+    return scene_.toScreen().undo(hand->toScreen().apply(hand->middle() + kHintFingertip));
 }
 
 void Finger::release() {

@@ -4,6 +4,7 @@
 
 namespace zembrolia {
 
+double distance(Vec2 a, Vec2 b);
 /// Whether a child can see it: showing, of some size, and with its middle on the screen.
 bool isSeen(const Node* node);
 /// Seen, and running no action.

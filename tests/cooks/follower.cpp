@@ -34,10 +34,6 @@ constexpr double kLongestStir = 30;
 /// No dish takes a child longer than this, in seconds of play.
 constexpr double kLongestDish = 3000;
 
-double distance(Vec2 a, Vec2 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 /// Where the picture points, as a fraction of its size from the bottom-left corner: the opaque pixel
 /// farthest from the middle of its ink (a hand's fingertip, an arrow's head), a little inside the outline.
 Vec2 measureTip(const std::filesystem::path& png) {
