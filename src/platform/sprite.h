@@ -13,6 +13,8 @@ public:
     void setImage(const std::string& image);
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
 
     void paint(const Canvas& canvas) const override;
 
