@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/screens/exit_dialog.h"
 #include "app/screens/level_complete_screen.h"
 #include "app/screens/main_menu.h"
+#include "app/screens/quick_pick.h"
 #include "cooks/cook.h"
 #include "frame_file.h"
 #include "measures.h"
@@ -28,13 +30,20 @@ public:
         game.afterFrame = [this] { finishFrame(); };
     }
 
-    void reset() { updates = ownWork = frames = framesInPlay = {}; }
+    void reset() {
+        updates = ownWork = frames = framesInPlay = {};
+        decodedInPlay = 0;
+        againAtStart_ = decodes().again;
+    }
+
+    std::size_t decodedAgain() const { return decodes().again - againAtStart_; }
 
     std::vector<double> updates;
     std::vector<double> ownWork;
     std::vector<double> frames;
     std::vector<double> framesInPlay;  ///< Those that change no scene.
     double lastSceneChange = 0;
+    std::size_t decodedInPlay = 0;
 
 private:
     void finishFrame() {
@@ -53,8 +62,10 @@ private:
             const int seen = std::exchange(lastSeen_[quad.picture->id], frame_);
             mayLoad |= seen == 0 || frame_ - seen > kFramesRemembered;
         }
+        const std::size_t decodedBefore = decodes().onCaller;
         if (!mayLoad && plainFrames_++ % kDrawnOneIn == 0) plainDrawing_ = timeToShow(list);
         frames.push_back(own + (mayLoad ? timeToShow(list) : plainDrawing_));
+        if (!isNewScene) decodedInPlay += decodes().onCaller - decodedBefore;
         if (isNewScene) {
             lastSceneChange = frames.back();
         } else {
@@ -71,7 +82,10 @@ private:
         return milliseconds() - start;
     }
 
+    sdl::ImageDecoder::Counts decodes() const { return display_.renderer().decoder().counts(); }
+
     sdl::Display& display_;
+    std::size_t againAtStart_ = 0;
     double start_ = 0;
     std::uint64_t sceneChanges_ = 0;
     int frame_ = 0;
@@ -87,6 +101,26 @@ void tapThroughMenus(Game& game) {
     game.tap(game.find("Button_zembrolia.png"));
     game.pass(2);
     game.tap(game.find("level_1_New_dunsa.png"));
+}
+
+/// As a child who pokes the corner buttons: the quick pick, closed again, then the exit dialog, with No.
+void pokeCornerButtons(Game& game, const Cook& cook) {
+    const CornerButtons& corners = cook.method().corners;
+    const auto isBack = [&] { return director().sceneCount() == 1; };
+    const auto open = [&](const Sprite* button, const auto& isOpen, const std::string& close) {
+        require(game.waitUntil([&] { return !button->isRunningActions(); }), "a corner button that never stops");
+        game.tap(button);
+        require(game.waitUntil(isOpen), "a corner button that opens nothing");
+        game.pass(1);
+        game.tap(game.find(close));
+        require(game.waitUntil(isBack), "a pop-up that does not close");
+    };
+    open(
+        corners.playButton, [&] { return game.running<PlayArea_NewScreen>() != nullptr; },
+        "PlayArea_close_button_New_dunsa.png");
+    open(
+        corners.levelButton, [&] { return game.running<Exit_PopUp_Ad_View_New>() != nullptr; },
+        "Exit_No_New_dunsa.png");
 }
 
 }  // namespace
@@ -109,6 +143,11 @@ LapFigures cookLaps(int laps, const std::filesystem::path& scratch) {
         DishFigures dish{.name = name, .frameFile = scratch / (name + ".frame"), .opening = watch.lastSceneChange};
         watch.reset();
         Cook cook(game, name);
+        require(game.waitUntil([&] {
+            return std::ranges::any_of(cook.method().moves, [](const Move& move) { return move.isDue(); });
+        }),
+                "no first step in " + name);
+        pokeCornerButtons(game, cook);
         const double sampleTime = game.now() + kSecondsToSampleFrame;
         require(cook.cookUntil([&] { return game.now() > sampleTime; }), "stuck in " + name);
         writeFrameFile(engine().draw(), fonts, dish.frameFile);
@@ -118,6 +157,8 @@ LapFigures cookLaps(int laps, const std::filesystem::path& scratch) {
         dish.worstUpdate = std::ranges::max(watch.updates);
         dish.frames = watch.frames;
         dish.slowestInPlay = std::ranges::max(watch.framesInPlay);
+        dish.decodedInPlay = watch.decodedInPlay;
+        dish.decodedAgain = watch.decodedAgain();
         require(game.waitUntil([&] { return !game.running<LoadingScreen_Complete_New>(); }), "no dish after " + name);
         return dish;
     };

@@ -20,6 +20,8 @@ struct DishFigures {
     double worstUpdate = 0;           ///< Leaving out the one that builds the next scene.
     std::vector<double> frames;       ///< Each from its update to being shown.
     double slowestInPlay = 0;         ///< Of the frames that change no scene.
+    std::size_t decodedInPlay = 0;    ///< Pictures decoded on the game thread, in frames that change no scene.
+    std::size_t decodedAgain = 0;     ///< Decodes of a picture that had been decoded while its scene lasted.
 };
 
 struct LapFigures {
@@ -29,7 +31,8 @@ struct LapFigures {
 };
 
 /// Launches the game on the real display and mixer, and has the cooks go round all dishes by touch,
-/// as fast as the frames come. The settings and the frame files go into `scratch`.
+/// as fast as the frames come. At each dish's first step they open and close the quick pick, then the
+/// exit dialog. The settings and the frame files go into `scratch`.
 LapFigures cookLaps(int laps, const std::filesystem::path& scratch);
 
 }  // namespace zembrolia::bench

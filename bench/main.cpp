@@ -60,30 +60,38 @@ struct Summary {
     double slowInPlay = 0;  ///< The slowest frame in play, in bare frames of its dish.
     std::vector<double> frames;
     std::vector<double> bareMemory;
+    std::size_t decodedInPlay = 0;  ///< In all dishes.
+    std::size_t decodedAgain = 0;
 };
 
 Summary printDishes(const std::vector<DishFigures>& dishes) {
     fmt::print(
         "| dish | frames | bare frame | our frame | own work | worst update | opening | slowest frame | slowest in "
-        "play | in bare frames |\n");
-    fmt::print("|---|---|---|---|---|---|---|---|---|---|\n");
+        "play | in bare frames | decoded in play | decoded again |\n");
+    fmt::print("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     Summary summary;
     for (const DishFigures& dish : dishes) {
         double bareFrame = 0;
         run(bareCommand(dish.frameFile)) >> bareFrame >> summary.bareMemory.emplace_back();
         const double slowInPlay = dish.slowestInPlay / bareFrame;
-        fmt::print("| {} | {} | {:.2f} | {:.2f} | {:.3f} | {:.2f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} |\n", dish.name,
-                   dish.frames.size(), bareFrame, median(dish.frames), dish.ownWork, dish.worstUpdate, dish.opening,
-                   std::ranges::max(dish.frames), dish.slowestInPlay, slowInPlay);
+        fmt::print("| {} | {} | {:.2f} | {:.2f} | {:.3f} | {:.2f} | {:.1f} | {:.1f} | {:.1f} | {:.1f} | {} | {} |\n",
+                   dish.name, dish.frames.size(), bareFrame, median(dish.frames), dish.ownWork, dish.worstUpdate,
+                   dish.opening, std::ranges::max(dish.frames), dish.slowestInPlay, slowInPlay, dish.decodedInPlay,
+                   dish.decodedAgain);
         summary.slowInPlay = std::max(summary.slowInPlay, slowInPlay);
         summary.ownShare = std::max(summary.ownShare, 100 * dish.ownWork / bareFrame);
         summary.worstUpdate = std::max(summary.worstUpdate, dish.worstUpdate);
         summary.opening = std::max(summary.opening, dish.opening);
         summary.frames.insert(summary.frames.end(), dish.frames.begin(), dish.frames.end());
+        summary.decodedInPlay += dish.decodedInPlay;
+        summary.decodedAgain += dish.decodedAgain;
     }
     fmt::print(
-        "\nMilliseconds, in the first lap. Frames that may load a picture are drawn, and 1 in {} of the rest. In play\n"
-        "leaves out the frames that change the scene; the last column divides by the bare frame.\n\n",
+        "\nMilliseconds, in the first lap, which opens and closes the quick pick and the exit dialog at each dish's\n"
+        "first step. Frames that may load a picture are drawn, and 1 in {} of the rest. In play leaves out the\n"
+        "frames that change the scene; in bare frames divides by the bare frame. Decoded in play counts the\n"
+        "pictures decoded on the game thread in play, and decoded again the decodes of a picture that had been\n"
+        "decoded while its scene lasted.\n\n",
         kDrawnOneIn);
     return summary;
 }
@@ -107,6 +115,10 @@ void printFigures(const Starts& starts, const Summary& dishes, const std::vector
 
     printRow("slowest frame in play, the worst dish", fmt::format("{:.1f} x its bare frame", dishes.slowInPlay),
              "4 x bare frame", dishes.slowInPlay <= 4);
+
+    printRow("pictures decoded in play, all dishes", std::to_string(dishes.decodedInPlay), "0",
+             dishes.decodedInPlay == 0);
+    printRow("pictures decoded again, all dishes", std::to_string(dishes.decodedAgain), "0", dishes.decodedAgain == 0);
 
     const double slowFrame = percentile(dishes.frames, 99.9);
     printRow("frame in play, 99.9th percentile", fmt::format("{:.1f} ms", slowFrame), "16.7 ms", slowFrame <= 16.7);

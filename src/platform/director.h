@@ -49,6 +49,7 @@ private:
 
     Window& window_;
     std::vector<ScenePtr> stack_;
+    std::vector<std::uint64_t> stackNumbers_;  ///< Of the scenes in `stack_`.
     std::vector<Change> changes_;
     std::uint64_t changesMade_ = 0;
     std::optional<Size> designSize_;

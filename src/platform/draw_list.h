@@ -18,7 +18,8 @@ struct Quad {
 /// One frame, back to front. It is valid until the game steps again.
 struct DrawList {
     Size screen;
-    std::uint64_t sceneChanges = 0;  ///< When this moves on, the last scene's textures can go.
+    std::uint64_t sceneChanges = 0;     ///< Moves on with every scene that enters or leaves.
+    std::vector<std::uint64_t> scenes;  ///< The stack, the bottom first, each scene by a number of its own.
     std::vector<Quad> quads;
 };
 

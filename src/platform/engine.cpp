@@ -76,6 +76,7 @@ void Engine::step(double seconds) {
 const DrawList& Engine::draw() {
     drawList_.screen = director.screenSize();
     drawList_.sceneChanges = director.changesMade_;
+    drawList_.scenes = director.stackNumbers_;
     drawList_.quads.clear();
     if (const Scene* scene = director.runningScene()) {
         drawTree(*scene, {}, {0, 0, drawList_.screen.width, drawList_.screen.height}, drawList_);
@@ -88,9 +89,15 @@ const DrawList& Engine::draw() {
 
 void Director::changeScenes() {
     for (Change& change : std::exchange(changes_, {})) {
-        if (change.leaves && !stack_.empty()) stack_.pop_back();
-        if (change.enters) stack_.push_back(std::move(change.enters));
+        if (change.leaves && !stack_.empty()) {
+            stack_.pop_back();
+            stackNumbers_.pop_back();
+        }
         ++changesMade_;
+        if (change.enters) {
+            stack_.push_back(std::move(change.enters));
+            stackNumbers_.push_back(changesMade_);
+        }
     }
     if (stack_.empty()) end();
 }

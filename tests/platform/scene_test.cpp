@@ -82,12 +82,17 @@ TEST_F(Scenes, PopThenReplaceSwapsTheCoveredSceneWithoutResumingIt) {
     director().runningScene()->run(note("resumed"));
     game.frame();
     const auto changes = engine().draw().sceneChanges;
+    const std::vector<std::uint64_t> stack = engine().draw().scenes;
+    ASSERT_EQ(stack.size(), 2U);
     director().pop();
     director().replace(witness("menu"));
     game.pass(1);
     EXPECT_EQ(happened(), "overlay:died dish:died");
     EXPECT_EQ(director().sceneCount(), 1U);
     EXPECT_NE(engine().draw().sceneChanges, changes);
+    // Whoever draws can tell the menu from the dish it took the place of.
+    ASSERT_EQ(engine().draw().scenes.size(), 1U);
+    EXPECT_THAT(stack, testing::Not(testing::Contains(engine().draw().scenes[0])));
 }
 
 TEST_F(Scenes, StoppedFramesHoldTheClockAndTheQueue) {

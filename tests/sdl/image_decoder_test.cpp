@@ -2,10 +2,31 @@
 
 #include <SDL_image.h>
 
+#include <future>
+#include <system_error>
+
 #include "sdl/scratch_assets.h"
 
 namespace zembrolia::sdl {
 namespace {
+
+using testing::ElementsAre;
+
+/// False if the work takes longer than some seconds; it is then left to go on by itself.
+bool returnsInTime(std::function<void()> work) {
+    std::promise<void> done;
+    std::future<void> isDone = done.get_future();
+    std::thread([work = std::move(work), done = std::move(done)]() mutable {
+        work();
+        done.set_value();
+    }).detach();
+    return isDone.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+}
+
+std::size_t threadsInProcess() {
+    const auto tasks = std::filesystem::directory_iterator("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
 
 class Decoding : public ScratchAssets {
 protected:
@@ -35,29 +56,55 @@ protected:
 TEST_F(Decoding, preparedPicturesAreReadBeforeTheyAreTakenAndForgottenWhenNotWanted) {
     const auto first = write(1);
     const auto second = write(2);
-    decoder.prepare(1, first);
-    decoder.prepare(2, second);
-    decoder.prepare(1, first);
+    decoder.prepare(1, first, kBytes, false);
+    decoder.prepare(2, second, kBytes, false);
+    decoder.prepare(1, first, kBytes, true);
     ASSERT_TRUE(comesTrue([&] { return decoder.readyBytes() == 2 * kBytes; }));
+    EXPECT_EQ(decoder.heldBytes(), 2 * kBytes);
 
     // Both were read before their files went.
     std::filesystem::remove(first);
     std::filesystem::remove(second);
     decoder.keepOnly({1});
     EXPECT_EQ(decoder.readyBytes(), kBytes);
+    EXPECT_FALSE(decoder.knows(2));
     expectNumber(decoder.take(1, first), 1);
-    EXPECT_EQ(decoder.readyBytes(), 0);
+    EXPECT_EQ(decoder.heldBytes(), 0);
+    EXPECT_TRUE(decoder.knows(1));
+    EXPECT_EQ(decoder.counts().onCaller, 0);
+    EXPECT_EQ(decoder.counts().again, 0);
 
-    // A forgotten picture, or one taken already, is read again when it is taken.
-    EXPECT_TRUE(decoder.take(2, second).bitmap.pixels.empty());
+    // A picture taken already is read again when it is taken, and that is counted; a forgotten one is new.
     EXPECT_TRUE(decoder.take(1, first).bitmap.pixels.empty());
+    EXPECT_TRUE(decoder.take(2, second).bitmap.pixels.empty());
+    EXPECT_EQ(decoder.counts().onCaller, 2);
+    EXPECT_EQ(decoder.counts().again, 1);
+}
+
+// Without threads nothing is begun, and the order stays to be seen.
+TEST_F(Decoding, whatIsNeededSoonGoesFirstAndTheRestInTheOrderAsked) {
+    ImageDecoder waiting(0);
+    waiting.prepare(1, write(1), kBytes, false);
+    waiting.prepare(2, write(2), kBytes, false);
+    waiting.prepare(3, write(3), kBytes, false);
+    waiting.prepare(2, write(2), kBytes, false);
+    EXPECT_THAT(waiting.waiting(), ElementsAre(1, 2, 3));
+    waiting.prepare(3, write(3), kBytes, true);
+    waiting.prepare(4, write(4), kBytes, true);
+    EXPECT_THAT(waiting.waiting(), ElementsAre(4, 3, 1, 2));
+
+    // Taken, it is decoded on this thread.
+    expectNumber(waiting.take(3, folder / "3.png"), 3);
+    EXPECT_THAT(waiting.waiting(), ElementsAre(4, 1, 2));
+    EXPECT_EQ(waiting.counts().onCaller, 1);
 }
 
 TEST_F(Decoding, everyPictureComesRightWhetherItWaitsIsUnderWayIsDoneOrWasNeverAsked) {
     constexpr int kPictures = 40;
     std::vector<std::filesystem::path> files;
     for (int number = 0; number < kPictures; ++number) files.push_back(write(number));
-    for (int number = 0; number < kPictures / 2; ++number) decoder.prepare(number, files[number], number % 3 == 0);
+    for (int number = 0; number < kPictures / 2; ++number)
+        decoder.prepare(number, files[number], kBytes, number % 3 == 0);
 
     for (int number = kPictures - 1; number >= 0; --number) expectNumber(decoder.take(number, files[number]), number);
     EXPECT_EQ(decoder.readyBytes(), 0);
@@ -65,8 +112,8 @@ TEST_F(Decoding, everyPictureComesRightWhetherItWaitsIsUnderWayIsDoneOrWasNeverA
 
 TEST_F(Decoding, aMissingOrDamagedFileComesEmptyAndAnOpaqueOneIsKnown) {
     writeGarbage("garbage.png");
-    decoder.prepare(1, folder / "garbage.png");
-    decoder.prepare(2, folder / "missing.png");
+    decoder.prepare(1, folder / "garbage.png", kBytes, false);
+    decoder.prepare(2, folder / "missing.png", kBytes, false);
     EXPECT_TRUE(decoder.take(1, folder / "garbage.png").bitmap.pixels.empty());
     EXPECT_TRUE(decoder.take(2, folder / "missing.png").bitmap.pixels.empty());
 
@@ -79,8 +126,25 @@ TEST_F(Decoding, aMissingOrDamagedFileComesEmptyAndAnOpaqueOneIsKnown) {
 // Its threads must neither hang it nor outlive it.
 TEST_F(Decoding, goesWhileThereIsStillWorkWaiting) {
     const auto file = write(7, 1000, 1000);
-    ImageDecoder leaving;
-    for (int id = 0; id < 50; ++id) leaving.prepare(id, file);
+    const std::size_t threads = threadsInProcess();
+    auto leaving = std::make_unique<ImageDecoder>();
+    for (int id = 0; id < 50; ++id) leaving->prepare(id, file, 1000 * 1000 * sizeof(Color), false);
+    ASSERT_TRUE(comesTrue([&] { return leaving->readyBytes() > 0; }));
+    EXPECT_TRUE(returnsInTime([&] { leaving.reset(); }));
+    EXPECT_EQ(threadsInProcess(), threads);
+}
+
+TEST_F(Decoding, aThreadThatFailsToStartLeavesTheWorkToThoseThatDid) {
+    int started = 0;
+    const auto startOne = [&](std::function<void()> work) {
+        if (++started > 1) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        return ImageDecoder::startThread(std::move(work));
+    };
+    std::unique_ptr<ImageDecoder> decoder;
+    ASSERT_TRUE(returnsInTime([&] { decoder = std::make_unique<ImageDecoder>(4, startOne); }));
+    decoder->prepare(1, write(1), kBytes, false);
+    EXPECT_TRUE(comesTrue([&] { return decoder->readyBytes() == kBytes; }));
+    EXPECT_TRUE(returnsInTime([&] { decoder.reset(); }));
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ protected:
 
     static Color at(const Bitmap& frame, int x, int y) { return frame.at(x * frame.width / 100, 99 - y); }
 
-    DrawList list{.screen = {100, 100}};
+    DrawList list{.screen = {100, 100}, .scenes = {1}};
     Fonts fonts{folder};
     Owned<SDL_Window, SDL_DestroyWindow> window{SDL_CreateWindow("", 0, 0, 200, 100, SDL_WINDOW_OPENGL)};
     Owned<SDL_Renderer, SDL_DestroyRenderer> target{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)};
@@ -141,7 +141,7 @@ TEST_F(Drawing, anEnlargedShapeIsSmoothAndHasNoDarkFringe) {
     }
 }
 
-TEST_F(Drawing, texturesGoWithTheirSceneOrWhenTooManyAreOutOfSight) {
+TEST_F(Drawing, texturesGoWithTheirSceneOrTheOldestWhenTooManyAreKept) {
     canvas().paint(image("shared.png", Bitmap::filled(1, 1, kRed)), {0, 0, 2, 2}, kWhite);
     canvas().paint(image("first.png", Bitmap::filled(1, 1, kGreen)), {50, 0, 2, 2}, kWhite);
     renderer->draw(list);
@@ -150,68 +150,116 @@ TEST_F(Drawing, texturesGoWithTheirSceneOrWhenTooManyAreOutOfSight) {
     EXPECT_EQ(renderer->textureCount(), 2);
 
     std::filesystem::remove(folder / "shared.png");
-    ++list.sceneChanges;
+    list.scenes = {2};
     EXPECT_THAT(at(drawInWindow(), 1, 1), LooksLike(kRed));
     EXPECT_EQ(renderer->textureCount(), 1);
 
-    // Out of sight, this one takes all the room, and the older one has to go.
+    // With this one there are too many, and the one out of sight the longest goes.
+    const Picture& second = image("second.png", Bitmap::filled(2048, 1, kGreen));
     list.quads.clear();
-    const Bitmap large = Bitmap::filled(2048, Renderer::kSpareBytes / sizeof(Color) / 2048, kBlue);
+    canvas().paint(second, kScreen, kWhite);
+    renderer->draw(list);
+    list.quads.clear();
+    const Bitmap large = Bitmap::filled(2048, Renderer::kKeptBytes / sizeof(Color) / 2048 - 1, kBlue);
     canvas().paint(image("large.png", large), kScreen, kWhite);
     renderer->draw(list);
     EXPECT_EQ(renderer->textureCount(), 2);
+    std::filesystem::remove(folder / "second.png");
     list.quads.clear();
-    renderer->draw(list);
-    EXPECT_EQ(renderer->textureCount(), 1);
+    canvas().paint(second, kScreen, kWhite);
+    EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
+    EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
 }
 
-TEST_F(Drawing, whatTheSceneAsksForIsDecodedAheadAndGoesWithIt) {
+// A pop-up over a dish must not cost the dish what it has decoded ahead.
+TEST_F(Drawing, aCoveredSceneKeepsWhatItMadeAheadAndALeavingOneLetsItGo) {
     canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
     const Picture& hidden = image("hidden.png", Bitmap::filled(2, 2, kGreen));
-    renderer->draw(list);
-    ASSERT_TRUE(comesTrue([&] { return renderer->preparedBytes() == 4 * sizeof(Color); }));
+    const Picture& later = image("later.png", Bitmap::filled(3, 3, kGreen));
     // A frame that makes no texture for itself makes one ahead.
     renderer->draw(list);
-    EXPECT_EQ(renderer->textureCount(), 2);
-    EXPECT_EQ(renderer->preparedBytes(), 4 * sizeof(Color));
+    ASSERT_TRUE(comesTrue([&] {
+        renderer->draw(list);
+        return renderer->textureCount() == 3;
+    }));
 
-    // It has been read before it is first shown.
+    list.scenes = {1, 2};
+    list.quads.clear();
+    canvas().paint(image("cover.png", Bitmap::filled(1, 1, kBlue)), kScreen, kWhite);
+    renderer->draw(list);
+    EXPECT_EQ(renderer->textureCount(), 4);
+
+    // Back under it, both were read before their files went; the cover's texture has gone.
     std::filesystem::remove(folder / "hidden.png");
+    std::filesystem::remove(folder / "later.png");
+    list.scenes = {1};
     list.quads.clear();
     canvas().paint(hidden, kScreen, kWhite);
     EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
-    EXPECT_EQ(renderer->preparedBytes(), 0);
+    EXPECT_EQ(renderer->textureCount(), 3);
+    EXPECT_EQ(renderer->decoder().counts().again, 0);
 
-    // A new scene's pictures take the place of those the last one did not show.
-    image("old.png", Bitmap::filled(1, 1, kBlue));
-    renderer->draw(list);
-    ASSERT_TRUE(comesTrue([&] { return renderer->preparedBytes() == sizeof(Color); }));
-    ++list.sceneChanges;
-    image("new.png", Bitmap::filled(3, 1, kBlue));
-    renderer->draw(list);
-    EXPECT_TRUE(comesTrue([&] { return renderer->preparedBytes() == 3 * sizeof(Color); }));
+    // A scene in its place keeps only what it shows, and what it asks for.
+    list.scenes = {3};
+    list.quads.clear();
+    canvas().paint(later, kScreen, kWhite);
+    image("new.png", Bitmap::filled(1, 1, kBlue));
+    EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
+    EXPECT_TRUE(comesTrue([&] {
+        renderer->draw(list);
+        return renderer->textureCount() == 2;
+    }));
+    EXPECT_FALSE(renderer->decoder().knows(hidden.id));
     EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
 }
 
-// A flash that shows now and then must not be decoded in the middle of play each time it comes back.
-TEST_F(Drawing, aPictureDroppedOutOfSightIsDecodedAheadAgainWhileItsSceneLasts) {
-    const Picture& again = image("again.png", Bitmap::filled(2, 2, kGreen));
-    canvas().paint(again, kScreen, kWhite);
+// A flash that shows now and then comes back when its action asks for it again, and not before.
+TEST_F(Drawing, aPictureLetGoIsDecodedAgainOnlyWhenItIsWanted) {
+    const Picture& flash = image("flash.png", Bitmap::filled(2, 2, kGreen));
+    canvas().paint(flash, kScreen, kWhite);
     renderer->draw(list);
     list.quads.clear();
-    const Bitmap large = Bitmap::filled(2048, Renderer::kSpareBytes / sizeof(Color) / 2048, kBlue);
+    const Bitmap large = Bitmap::filled(2048, Renderer::kKeptBytes / sizeof(Color) / 2048, kBlue);
     canvas().paint(image("large.png", large), kScreen, kWhite);
     renderer->draw(list);
-    EXPECT_EQ(renderer->preparedBytes(), 0);
+    EXPECT_EQ(renderer->textureCount(), 1);
 
-    // Both out of sight are too many, and the older one goes, to be made ready again.
-    list.quads.clear();
+    for (int frame = 0; frame < 10; ++frame) renderer->draw(list);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(renderer->decoder().readyBytes(), 0);
+    EXPECT_EQ(renderer->decoder().counts().again, 0);
+
+    engine().assets.image("flash.png");
     renderer->draw(list);
-    ASSERT_TRUE(comesTrue([&] { return renderer->preparedBytes() == 4 * sizeof(Color); }));
-    std::filesystem::remove(folder / "again.png");
-    canvas().paint(again, kScreen, kWhite);
+    ASSERT_TRUE(comesTrue([&] { return renderer->decoder().readyBytes() == 4 * sizeof(Color); }));
+    std::filesystem::remove(folder / "flash.png");
+    canvas().paint(flash, kScreen, kWhite);
     EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
+    EXPECT_EQ(renderer->decoder().counts().again, 1);
     EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
+}
+
+// Without threads to decode them, what waits shows the order.
+TEST_F(Drawing, picturesAreDecodedSoonestNeededFirst) {
+    Renderer waiting(*target, fonts, 0);
+    canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
+    const Picture& small = image("small.png", Bitmap::filled(1, 1, kRed));
+    const Picture& large = image("large.png", Bitmap::filled(4, 4, kRed));
+    const Picture& middle = image("middle.png", Bitmap::filled(2, 2, kRed));
+    waiting.draw(list);
+    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(small.id, large.id, middle.id));
+
+    // Asked for in play, it is about to be shown.
+    engine().assets.image("middle.png");
+    waiting.draw(list);
+    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(middle.id, small.id, large.id));
+
+    // Shown, it is taken at once.
+    list.quads.clear();
+    canvas().paint(large, kScreen, kWhite);
+    waiting.draw(list);
+    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(middle.id, small.id));
+    EXPECT_EQ(waiting.decoder().counts().onCaller, 2);
 }
 
 TEST_F(Drawing, aTruncatedImageIsReportedOnceAndStillShows) {

@@ -19,6 +19,7 @@ public:
 
     void show(const DrawList& list);
     void dropTextures() { renderer_->dropTextures(); }
+    const Renderer& renderer() const { return *renderer_; }
 
 private:
     Fonts& fonts_;

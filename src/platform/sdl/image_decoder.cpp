@@ -1,36 +1,12 @@
 #include "platform/sdl/image_decoder.h"
 
 #include <algorithm>
+#include <system_error>
 #include <utility>
-
-#ifdef __linux__
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
 
 #include "platform/sdl/pixels.h"
 
 namespace zembrolia::sdl {
-namespace {
-
-/// Enough to keep ahead of a scene's animations, and few enough to leave the drawing its processors.
-unsigned threadCount() {
-    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
-}
-
-/// The frame comes first: decoding ahead takes only what drawing leaves of the processors.
-void giveWayToDrawing() {
-#ifdef __linux__
-    constexpr int kLowerPriority = 10;
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLowerPriority);
-#endif
-}
-
-std::size_t bytesOf(const DecodedImage& image) {
-    return image.bitmap.pixels.size() * sizeof(Color);
-}
-
-}  // namespace
 
 DecodedImage readyForTexture(Bitmap bitmap) {
     DecodedImage image{.bitmap = std::move(bitmap)};
@@ -43,8 +19,17 @@ DecodedImage decodeImage(const std::filesystem::path& file) {
     return readyForTexture(readImage(file));
 }
 
-ImageDecoder::ImageDecoder() {
-    for (unsigned i = 0; i < threadCount(); ++i) threads_.emplace_back([this] { decodeInTurn(); });
+/// Enough to keep ahead of a scene's animations, and few enough to leave the drawing its processors.
+unsigned ImageDecoder::defaultThreadCount() {
+    return std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
+}
+
+ImageDecoder::ImageDecoder(unsigned threads, const StartThread& start) {
+    try {
+        while (threads_.size() < threads) threads_.push_back(start([this] { decodeInTurn(); }));
+    } catch (const std::system_error&) {
+        // Fewer threads only make decoding ahead slower.
+    }
 }
 
 ImageDecoder::~ImageDecoder() {
@@ -56,25 +41,26 @@ ImageDecoder::~ImageDecoder() {
     for (std::jthread& thread : threads_) thread.join();
 }
 
-void ImageDecoder::prepare(std::uint64_t id, const std::filesystem::path& file, bool isNeededSoon) {
+void ImageDecoder::prepare(std::uint64_t id, const std::filesystem::path& file, std::size_t bytes, bool isNeededSoon) {
     {
         const std::lock_guard lock(mutex_);
-        if (underWay_.contains(id)) {
-            forgotten_.erase(id);
-            return;
-        }
-        if (done_.contains(id)) return;
-        if (const auto waiting = std::ranges::find(waiting_, id, &Job::id); waiting != waiting_.end()) {
-            if (!isNeededSoon) return;
-            Job job = std::move(*waiting);
-            waiting_.erase(waiting);
-            waiting_.push_front(std::move(job));
-            return;
+        const auto [known, isNew] = pictures_.try_emplace(id, Entry{.file = file, .bytes = bytes});
+        Entry& entry = known->second;
+        if (!isNew) {
+            switch (entry.stage) {
+                case Stage::underWay: entry.isForgotten = false; return;
+                case Stage::done: return;
+                case Stage::waiting:
+                    if (!isNeededSoon) return;
+                    std::erase(waiting_, id);
+                    break;
+                case Stage::taken: entry.stage = Stage::waiting; break;
+            }
         }
         if (isNeededSoon) {
-            waiting_.push_front({id, file});
+            waiting_.push_front(id);
         } else {
-            waiting_.push_back({id, file});
+            waiting_.push_back(id);
         }
     }
     hasWork_.notify_one();
@@ -82,81 +68,114 @@ void ImageDecoder::prepare(std::uint64_t id, const std::filesystem::path& file, 
 
 DecodedImage ImageDecoder::take(std::uint64_t id, const std::filesystem::path& file) {
     std::unique_lock lock(mutex_);
-    if (const auto waiting = std::ranges::find(waiting_, id, &Job::id); waiting != waiting_.end()) {
-        // Begun here, it is done sooner than if it waited for a thread.
-        waiting_.erase(waiting);
-    } else {
-        forgotten_.erase(id);
-        hasFinished_.wait(lock, [&] { return !underWay_.contains(id); });
-        if (auto ready = done_.extract(id)) {
-            readyBytes_ -= bytesOf(ready.mapped());
-            return std::move(ready.mapped());
-        }
+    const auto [known, isNew] = pictures_.try_emplace(id, Entry{.file = file, .stage = Stage::taken});
+    Entry& entry = known->second;
+    if (entry.stage == Stage::underWay) {
+        entry.isForgotten = false;
+        hasFinished_.wait(lock, [&] { return entry.stage != Stage::underWay; });
     }
+    if (entry.stage == Stage::done) {
+        entry.stage = Stage::taken;
+        return std::move(entry.image);
+    }
+    // Begun here, it is done sooner than if it waited for a thread.
+    if (entry.stage == Stage::waiting) std::erase(waiting_, id);
+    countDecode(entry, true);
     lock.unlock();
     return decodeImage(file);
 }
 
 std::optional<std::pair<std::uint64_t, DecodedImage>> ImageDecoder::takeAnyReady() {
     const std::lock_guard lock(mutex_);
-    if (done_.empty()) return {};
-    auto ready = done_.extract(done_.begin());
-    readyBytes_ -= bytesOf(ready.mapped());
-    return std::pair{ready.key(), std::move(ready.mapped())};
+    const auto ready = std::ranges::find(pictures_, Stage::done, [](const auto& known) { return known.second.stage; });
+    if (ready == pictures_.end()) return {};
+    ready->second.stage = Stage::taken;
+    return std::pair{ready->first, std::move(ready->second.image)};
+}
+
+bool ImageDecoder::knows(std::uint64_t id) const {
+    const std::lock_guard lock(mutex_);
+    return pictures_.contains(id);
 }
 
 void ImageDecoder::keepOnly(const std::unordered_set<std::uint64_t>& ids) {
     std::vector<DecodedImage> unwanted;
     {
         const std::lock_guard lock(mutex_);
-        std::erase_if(waiting_, [&](const Job& job) { return !ids.contains(job.id); });
-        for (const std::uint64_t id : underWay_) {
-            if (!ids.contains(id)) forgotten_.insert(id);
-        }
-        std::erase_if(forgotten_, [&](std::uint64_t id) { return ids.contains(id); });
-        for (auto ready = done_.begin(); ready != done_.end();) {
-            if (ids.contains(ready->first)) {
-                ++ready;
-                continue;
+        std::erase_if(waiting_, [&](std::uint64_t id) { return !ids.contains(id); });
+        for (auto known = pictures_.begin(); known != pictures_.end();) {
+            Entry& entry = known->second;
+            if (ids.contains(known->first)) {
+                ++known;
+            } else if (entry.stage == Stage::underWay) {
+                entry.isForgotten = true;
+                ++known;
+            } else {
+                unwanted.push_back(std::move(entry.image));
+                known = pictures_.erase(known);
             }
-            readyBytes_ -= bytesOf(ready->second);
-            unwanted.push_back(std::move(ready->second));
-            ready = done_.erase(ready);
         }
     }
 }
 
 std::size_t ImageDecoder::readyBytes() const {
     const std::lock_guard lock(mutex_);
-    return readyBytes_;
+    std::size_t bytes = 0;
+    for (const auto& [id, entry] : pictures_) {
+        bytes += entry.stage == Stage::done ? entry.image.bitmap.pixels.size() * sizeof(Color) : 0;
+    }
+    return bytes;
+}
+
+std::size_t ImageDecoder::heldBytes() const {
+    const std::lock_guard lock(mutex_);
+    std::size_t bytes = 0;
+    for (const auto& [id, entry] : pictures_) bytes += entry.stage == Stage::taken ? 0 : entry.bytes;
+    return bytes;
+}
+
+std::vector<std::uint64_t> ImageDecoder::waiting() const {
+    const std::lock_guard lock(mutex_);
+    return {waiting_.begin(), waiting_.end()};
+}
+
+ImageDecoder::Counts ImageDecoder::counts() const {
+    const std::lock_guard lock(mutex_);
+    return counts_;
+}
+
+void ImageDecoder::countDecode(Entry& entry, bool isOnCaller) {
+    counts_.onCaller += isOnCaller ? 1 : 0;
+    counts_.again += entry.isDecoded ? 1 : 0;
+    entry.isDecoded = true;
+    entry.stage = isOnCaller ? Stage::taken : Stage::underWay;
 }
 
 void ImageDecoder::decodeInTurn() {
-    giveWayToDrawing();
     std::unique_lock lock(mutex_);
     while (true) {
         hasWork_.wait(lock, [this] { return isClosing_ || !waiting_.empty(); });
         if (isClosing_) return;
-        Job job = std::move(waiting_.front());
+        const std::uint64_t id = waiting_.front();
         waiting_.pop_front();
-        underWay_.insert(job.id);
+        Entry& entry = pictures_.at(id);
+        countDecode(entry, false);
 
         lock.unlock();
-        DecodedImage image = decodeImage(job.file);
+        DecodedImage image = decodeImage(entry.file);
         lock.lock();
 
-        underWay_.erase(job.id);
-        if (forgotten_.erase(job.id) == 0) {
-            readyBytes_ += bytesOf(image);
-            done_.insert_or_assign(job.id, std::move(image));
-        }
-        hasFinished_.notify_all();
-        if (!image.bitmap.pixels.empty()) {
+        if (entry.isForgotten) {
+            pictures_.erase(id);
             // A forgotten picture is freed without holding up the others.
             lock.unlock();
             image = {};
             lock.lock();
+        } else {
+            entry.image = std::move(image);
+            entry.stage = Stage::done;
         }
+        hasFinished_.notify_all();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -26,45 +27,74 @@ DecodedImage readyForTexture(Bitmap bitmap);
 /// Reads an image file. It may be called on any thread.
 DecodedImage decodeImage(const std::filesystem::path& file);
 
-/// Decodes image files on threads of its own, in the order asked, those needed soon first, so that
-/// their pixels are ready before a frame needs them. Pictures are known by their id. Only the thread
-/// that made it may call it.
+/// Decodes image files on threads of its own, in turn, so that their pixels are ready before a frame
+/// needs them. It knows each picture by its id from when it is first prepared or taken until it is
+/// forgotten: whether it waits, is under way, is done, or has been taken. Only the thread that made it
+/// may call it.
 class ImageDecoder {
 public:
-    ImageDecoder();
+    /// Runs the work on a new thread, or throws `std::system_error` as `std::jthread` does.
+    using StartThread = std::function<std::jthread(std::function<void()>)>;
+
+    /// Since the decoder was made.
+    struct Counts {
+        std::size_t onCaller = 0;  ///< Decodes that `take` did on the calling thread.
+        std::size_t again = 0;     ///< Decodes of a picture that had been decoded since it was last forgotten.
+    };
+
+    static unsigned defaultThreadCount();
+    static std::jthread startThread(std::function<void()> work) { return std::jthread(std::move(work)); }
+
+    /// A thread that fails to start leaves the work to those that did; with none, `take` does it all.
+    explicit ImageDecoder(unsigned threads = defaultThreadCount(), const StartThread& start = startThread);
     ~ImageDecoder();
     ImageDecoder(const ImageDecoder&) = delete;
     ImageDecoder& operator=(const ImageDecoder&) = delete;
 
-    /// Has a file decoded unless it is waiting, under way or done already. One that is needed soon goes
-    /// before all that wait, or is moved there.
-    void prepare(std::uint64_t id, const std::filesystem::path& file, bool isNeededSoon = false);
-    /// The pixels of a picture, which the decoder then forgets. It waits for them if they are under way,
-    /// and decodes them on this thread if they have not been begun or were never asked for.
+    /// Has a file decoded unless it waits, is under way or is done; one that has been taken is decoded
+    /// again. One that is needed soon goes before all that wait, or is moved there; the others go last.
+    /// `bytes` is what its pixels will take.
+    void prepare(std::uint64_t id, const std::filesystem::path& file, std::size_t bytes, bool isNeededSoon);
+    /// The pixels of a picture. It waits for them if they are under way, and decodes them on this thread
+    /// if they have not been begun or were never asked for.
     DecodedImage take(std::uint64_t id, const std::filesystem::path& file);
-    /// Any picture that is done, which the decoder then forgets.
+    /// Any picture that is done.
     std::optional<std::pair<std::uint64_t, DecodedImage>> takeAnyReady();
-    /// Forgets every picture that waits or is done, or is under way, and is not one of these.
+    /// True from when a picture is prepared or taken until it is forgotten.
+    bool knows(std::uint64_t id) const;
+    /// Forgets every picture but these, and drops their pixels.
     void keepOnly(const std::unordered_set<std::uint64_t>& ids);
+
     /// The pixels that are done and not yet taken.
     std::size_t readyBytes() const;
+    /// Of all that wait, are under way or are done, as told to `prepare`.
+    std::size_t heldBytes() const;
+    /// The pictures that wait, the next first.
+    std::vector<std::uint64_t> waiting() const;
+    Counts counts() const;
 
 private:
-    struct Job {
-        std::uint64_t id;
+    enum class Stage { waiting, underWay, done, taken };
+
+    struct Entry {
         std::filesystem::path file;
+        std::size_t bytes = 0;
+        Stage stage = Stage::waiting;
+        bool isDecoded = false;    ///< At least once since it was first known.
+        bool isForgotten = false;  ///< Under way, and to be dropped when done.
+        DecodedImage image;        ///< When it is done.
     };
 
+    /// Notes a decode of the picture, which is no longer waiting.
+    void countDecode(Entry& entry, bool isOnCaller);
     void decodeInTurn();
 
     mutable std::mutex mutex_;
     std::condition_variable hasWork_;
     std::condition_variable hasFinished_;
-    std::deque<Job> waiting_;
-    std::unordered_set<std::uint64_t> underWay_;
-    std::unordered_set<std::uint64_t> forgotten_;  ///< Under way, but no longer wanted.
-    std::unordered_map<std::uint64_t, DecodedImage> done_;
-    std::size_t readyBytes_ = 0;
+    std::unordered_map<std::uint64_t, Entry> pictures_;
+    std::deque<std::uint64_t> waiting_;  ///< Those at the stage, the next first.
+    Counts counts_;
     bool isClosing_ = false;
     std::vector<std::jthread> threads_;
 };

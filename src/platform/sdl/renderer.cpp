@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <limits>
 #include <numbers>
 #include <ranges>
 #include <utility>
@@ -64,12 +62,15 @@ bool isSoftware(SDL_Renderer& target) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target, Fonts& fonts)
-    : target_(target), fonts_(fonts), isSoftware_(isSoftware(target)) {}
+Renderer::Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads)
+    : target_(target), fonts_(fonts), isSoftware_(isSoftware(target)), decoder_(decodingThreads) {}
 
 void Renderer::draw(const DrawList& list) {
     ++frame_;
-    prepareImages(list, dropUnusedTextures(list));
+    followStack(list);
+    for (const Quad& quad : std::views::reverse(list.quads)) {
+        if (!quad.picture->text) prepare(wantedOf(*quad.picture), true);
+    }
 
     int width = 0;
     int height = 0;
@@ -94,132 +95,96 @@ void Renderer::draw(const DrawList& list) {
     }
     SDL_RenderSetClipRect(&target_, nullptr);
     if (!std::exchange(hasMadeTexture_, false)) makeTextureAhead();
+    letGoOutOfSight();
+    decodeAhead();
 }
 
-std::size_t Renderer::preparedBytes() const {
-    std::size_t bytes = decoder_.readyBytes();
-    for (const auto& [id, texture] : textures_) bytes += texture.isAhead ? texture.bytes : 0;
-    return bytes;
+Renderer::Wanted Renderer::wantedOf(const Picture& picture) {
+    const auto bytes = static_cast<std::size_t>(picture.size.width * picture.size.height) * sizeof(Color);
+    return {.id = picture.id, .file = picture.file, .bytes = bytes};
 }
 
-void Renderer::dropTextures() {
-    for (const auto& [id, texture] : textures_) {
-        if (texture.isAhead) dropAhead(id);
+// A scene that has left lets its pictures go, but for those that a scene still on the stack has asked
+// for or that this frame shows. This comes before any loading, so that two scenes' textures are never
+// held at once.
+void Renderer::followStack(const DrawList& list) {
+    std::size_t same = 0;
+    while (same < scenes_.size() && same < list.scenes.size() && scenes_[same].number == list.scenes[same]) ++same;
+    const bool hasLeft = same < scenes_.size();
+    const bool isNewScene = same < list.scenes.size();
+    scenes_.erase(scenes_.begin() + static_cast<std::ptrdiff_t>(same), scenes_.end());
+    for (std::size_t i = same; i < list.scenes.size(); ++i) scenes_.push_back({.number = list.scenes[i]});
+    takeAsked(isNewScene);
+    if (!hasLeft) return;
+
+    std::unordered_set<std::uint64_t> kept;
+    for (const Scene& scene : scenes_) kept.insert(scene.ids.begin(), scene.ids.end());
+    for (const Quad& quad : list.quads) kept.insert(quad.picture->id);
+    std::erase_if(textures_, [&](const auto& texture) { return !kept.contains(texture.first); });
+    decoder_.keepOnly(kept);
+}
+
+// What is asked for belongs to the scene on top. As a scene is built it asks for all it may show, to
+// be decoded in turn; what it asks for in play is mostly for an action that is about to run.
+void Renderer::takeAsked(bool isNewScene) {
+    const std::vector<const Picture*> asked = engine().assets.takeWantedImages();
+    if (scenes_.empty()) return;
+    Scene& top = scenes_.back();
+    for (const Picture* picture : asked) {
+        if (top.ids.insert(picture->id).second) top.asked.push_back(wantedOf(*picture));
     }
-    textures_.clear();
+    if (isNewScene) return;
+    // The decoder puts each in front of the last, so the first asked goes last.
+    for (const Picture* picture : std::views::reverse(asked)) prepare(wantedOf(*picture), true);
+}
+
+void Renderer::prepare(const Wanted& picture, bool isNeededSoon) {
+    if (!textures_.contains(picture.id)) {
+        decoder_.prepare(picture.id, engine().assets.path(picture.file), picture.bytes, isNeededSoon);
+    }
 }
 
 // Making a texture takes a large picture's memory from the system, which is slow. A frame that made
 // none makes one that is ready, so that the frame that first shows it does not have to.
 void Renderer::makeTextureAhead() {
     auto ready = decoder_.takeAnyReady();
-    if (!ready) return;
-    const auto& [id, image] = *ready;
     // A damaged file is left to be reported when it is shown.
-    if (image.bitmap.pixels.empty()) {
-        dropAhead(id);
-        return;
-    }
-    Texture& texture = textures_[id];
-    fill(texture, image);
-    texture.isAhead = true;
+    if (!ready || ready->second.bitmap.pixels.empty()) return;
+    if (const auto [texture, isNew] = textures_.try_emplace(ready->first); isNew) fill(texture->second, ready->second);
 }
 
-// This comes before any loading, so that two scenes' textures are never held at once. What a new
-// scene shares with the last one is kept. A picture that the scene may show again goes back to be
-// decoded ahead.
-bool Renderer::dropUnusedTextures(const DrawList& list) {
-    for (const Quad& quad : list.quads) {
-        if (const auto known = textures_.find(quad.picture->id); known != textures_.end()) {
-            known->second.lastFrame = frame_;
-            if (std::exchange(known->second.isAhead, false)) dropAhead(known->first);
-        }
-    }
-    const bool isNewScene = list.sceneChanges != sceneChanges_;
-    const std::size_t room = isNewScene ? 0 : kSpareBytes;
-    sceneChanges_ = list.sceneChanges;
-
-    // Those made ahead are not spare while their scene lasts.
-    const auto isSpare = [&](const Texture& texture) {
-        return texture.lastFrame != frame_ && (isNewScene || !texture.isAhead);
-    };
-    std::size_t spare = 0;
-    for (const auto& [id, texture] : textures_) spare += isSpare(texture) ? texture.bytes : 0;
-    while (spare > room) {
-        const auto oldest = std::ranges::min_element(textures_, {}, [&](auto& entry) {
-            return isSpare(entry.second) ? entry.second.lastFrame : std::numeric_limits<std::uint64_t>::max();
-        });
-        spare -= oldest->second.bytes;
-        if (oldest->second.isAhead) dropAhead(oldest->first);
-        if (const auto wanted = sceneWants_.find(oldest->first); !isNewScene && wanted != sceneWants_.end()) {
-            waitToPrepare(wanted->second);
-        }
+void Renderer::letGoOutOfSight() {
+    for (std::size_t kept = keptBytes(); kept > kKeptBytes;) {
+        const auto oldest =
+            std::ranges::min_element(textures_, {}, [](const auto& texture) { return texture.second.lastFrame; });
+        if (oldest == textures_.end() || oldest->second.lastFrame == frame_) return;
+        kept -= oldest->second.bytes;
         textures_.erase(oldest);
     }
-    return isNewScene;
 }
 
-void Renderer::dropAhead(std::uint64_t id) {
-    if (const auto ahead = ahead_.find(id); ahead != ahead_.end()) {
-        aheadBytes_ -= ahead->second;
-        ahead_.erase(ahead);
+// Each scene's pictures in the order it asked for them, the top scene's first, while there is room.
+// One that the decoder knows already has been decoded, or soon will be.
+void Renderer::decodeAhead() {
+    std::size_t kept = keptBytes();
+    for (Scene& scene : std::views::reverse(scenes_)) {
+        while (kept < kKeptBytes && scene.handedOver < scene.asked.size()) {
+            const Wanted& picture = scene.asked[scene.handedOver++];
+            if (textures_.contains(picture.id) || decoder_.knows(picture.id)) continue;
+            decoder_.prepare(picture.id, engine().assets.path(picture.file), picture.bytes, false);
+            kept += picture.bytes;
+        }
     }
 }
 
-// What a scene asks for as it is built is decoded ahead as far as there is room, the largest first:
-// those are the ones that would hold up a frame the longest if they came late. What is asked for in
-// play, mostly by an action that is about to run, goes before that, room or not, and the pictures in
-// this frame go before everything, so that the threads help with them.
-void Renderer::prepareImages(const DrawList& list, bool isNewScene) {
-    std::vector<Upcoming> asked;
-    for (const Picture* picture : engine().assets.takeWantedImages()) asked.push_back(upcomingOf(*picture));
-    if (isNewScene) {
-        std::unordered_set<std::uint64_t> kept;
-        for (const Upcoming& picture : asked) kept.insert(picture.id);
-        for (const Quad& quad : list.quads) kept.insert(quad.picture->id);
-        std::erase_if(ahead_, [&](const auto& entry) { return !kept.contains(entry.first); });
-        aheadBytes_ = 0;
-        for (const auto& [id, bytes] : ahead_) aheadBytes_ += bytes;
-        decoder_.keepOnly(kept);
-        sceneWants_.clear();
-        upcoming_.clear();
-        for (const Upcoming& picture : asked) waitToPrepare(picture);
-    } else {
-        // The decoder puts each in front of the last, so the first asked goes last.
-        for (const Upcoming& picture : std::views::reverse(asked)) prepare(picture, true);
-    }
-    for (const Upcoming& picture : asked) sceneWants_.insert_or_assign(picture.id, picture);
-    while (!upcoming_.empty() && aheadBytes_ < kAheadBytes) {
-        prepare(upcoming_.front(), false);
-        upcoming_.pop_front();
-    }
-    for (const Quad& quad : std::views::reverse(list.quads)) {
-        if (!quad.picture->text) prepare(upcomingOf(*quad.picture), true);
-    }
-}
-
-Renderer::Upcoming Renderer::upcomingOf(const Picture& picture) {
-    const auto bytes = static_cast<std::size_t>(picture.size.width * picture.size.height) * sizeof(Color);
-    return {.id = picture.id, .file = picture.file, .bytes = bytes};
-}
-
-void Renderer::waitToPrepare(const Upcoming& picture) {
-    upcoming_.insert(std::ranges::upper_bound(upcoming_, picture.bytes, std::greater{}, &Upcoming::bytes), picture);
-}
-
-void Renderer::prepare(const Upcoming& picture, bool isNeededSoon) {
-    if (textures_.contains(picture.id)) return;
-    if (ahead_.try_emplace(picture.id, picture.bytes).second) {
-        aheadBytes_ += picture.bytes;
-    } else if (!isNeededSoon) {
-        return;
-    }
-    decoder_.prepare(picture.id, engine().assets.path(picture.file), isNeededSoon);
+std::size_t Renderer::keptBytes() const {
+    std::size_t bytes = decoder_.heldBytes();
+    for (const auto& [id, texture] : textures_) bytes += texture.bytes;
+    return bytes;
 }
 
 DecodedImage Renderer::pixelsOf(const Picture& picture) {
     if (picture.text) return readyForTexture(fonts_.draw(*picture.text));
-    dropAhead(picture.id);
     DecodedImage image = decoder_.take(picture.id, engine().assets.path(picture.file));
     if (image.bitmap.pixels.empty()) {
         reportBadFile(picture.file);
@@ -228,12 +193,13 @@ DecodedImage Renderer::pixelsOf(const Picture& picture) {
     return image;
 }
 
-const Renderer::Texture& Renderer::textureOf(const Picture& picture) {
+Renderer::Texture& Renderer::textureOf(const Picture& picture) {
     const auto [entry, isNew] = textures_.try_emplace(picture.id);
     if (isNew) {
         fill(entry->second, pixelsOf(picture));
         hasMadeTexture_ = true;
     }
+    entry->second.lastFrame = frame_;
     return entry->second;
 }
 

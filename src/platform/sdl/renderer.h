@@ -1,7 +1,7 @@
 #pragma once
 
-#include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/draw_list.h"
 #include "platform/sdl/fonts.h"
@@ -9,69 +9,71 @@
 
 namespace zembrolia::sdl {
 
-/// Draws frames, stretched over an SDL renderer's whole output. The images that a scene asks for are
-/// decoded on other threads while it plays; a picture becomes a texture when it is first drawn, and
-/// stays one while it is in use.
+/// Draws frames, stretched over an SDL renderer's whole output.
+///
+/// Each scene asks for all its pictures as it is built, and for some again as it plays. What it asks
+/// for is its own while it is on the stack, covered or not, and goes when it leaves. Its pictures are
+/// decoded on other threads, and a frame that makes no texture of its own makes one of those ready:
+/// - soonest needed first: those in the frame, then what is asked for in play (an action is about to
+///   show it), then the rest in the order asked, the top scene's first;
+/// - textures and decoded pixels are kept up to `kKeptBytes` in all. Those in the frame and in play go
+///   beyond it, and then the textures out of sight the longest are let go. A picture that has been let
+///   go is decoded again only when it is shown or asked for in play.
+/// A picture that is not ready when it is first shown is taken in that frame.
 class Renderer {
 public:
-    /// Textures that are out of sight are kept up to this size in all, the last drawn first. It is
-    /// room for all the frames of an animation.
-    static constexpr std::size_t kSpareBytes = 16 << 20;
-    /// Pictures that a scene has asked for are decoded ahead up to this size in all, the largest
-    /// first. It is most of what a dish shows, and leaves room for the textures.
-    static constexpr std::size_t kAheadBytes = 32 << 20;
+    static constexpr std::size_t kKeptBytes = 64 << 20;
 
-    Renderer(SDL_Renderer& target, Fonts& fonts);
+    Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount());
 
     void draw(const DrawList& list);
     /// For when the graphics device has lost them.
-    void dropTextures();
+    void dropTextures() { textures_.clear(); }
     std::size_t textureCount() const { return textures_.size(); }
-    /// Made ready ahead, as pixels or as textures, and not yet drawn.
-    std::size_t preparedBytes() const;
+    const ImageDecoder& decoder() const { return decoder_; }
 
 private:
     struct Texture {
         Owned<SDL_Texture, SDL_DestroyTexture> handle;
         bool isOpaque = false;
         std::size_t bytes = 0;
-        std::uint64_t lastFrame = 0;
-        bool isAhead = false;  ///< Made before it was first shown, and not shown yet.
+        std::uint64_t lastFrame = 0;  ///< When it was last shown, or made.
     };
 
-    /// True if the list shows a new scene.
-    bool dropUnusedTextures(const DrawList& list);
-    void prepareImages(const DrawList& list, bool isNewScene);
-    DecodedImage pixelsOf(const Picture& picture);
-    const Texture& textureOf(const Picture& picture);
-    void fill(Texture& texture, const DecodedImage& image);
-    void makeTextureAhead();
-    /// A picture handed to the decoder has been shown, or is no longer ahead.
-    void dropAhead(std::uint64_t id);
-    void draw(const Quad& quad, const Transform& toPixels);
-
-    SDL_Renderer& target_;
-    Fonts& fonts_;
-    bool isSoftware_;
-    struct Upcoming {
+    struct Wanted {
         std::uint64_t id = 0;
         std::string file;
         std::size_t bytes = 0;
     };
 
-    static Upcoming upcomingOf(const Picture& picture);
-    /// Until there is room ahead.
-    void waitToPrepare(const Upcoming& picture);
-    void prepare(const Upcoming& picture, bool isNeededSoon);
+    /// What a scene on the stack has asked for, and how far down that the decoder has been told.
+    struct Scene {
+        std::uint64_t number = 0;
+        std::vector<Wanted> asked;
+        std::unordered_set<std::uint64_t> ids;  ///< Of `asked`.
+        std::size_t handedOver = 0;
+    };
 
+    static Wanted wantedOf(const Picture& picture);
+    void followStack(const DrawList& list);
+    void takeAsked(bool isNewScene);
+    void prepare(const Wanted& picture, bool isNeededSoon);
+    void makeTextureAhead();
+    void letGoOutOfSight();
+    void decodeAhead();
+    std::size_t keptBytes() const;
+    DecodedImage pixelsOf(const Picture& picture);
+    Texture& textureOf(const Picture& picture);
+    void fill(Texture& texture, const DecodedImage& image);
+    void draw(const Quad& quad, const Transform& toPixels);
+
+    SDL_Renderer& target_;
+    Fonts& fonts_;
+    bool isSoftware_;
     std::unordered_map<std::uint64_t, Texture> textures_;
-    std::unordered_map<std::uint64_t, Upcoming> sceneWants_;  ///< All that this scene has asked for.
-    std::deque<Upcoming> upcoming_;                           ///< Waiting for room ahead, the largest first.
-    std::unordered_map<std::uint64_t, std::size_t> ahead_;    ///< Handed to the decoder, and not yet shown.
-    std::size_t aheadBytes_ = 0;                              ///< Of all in `ahead_`.
-    bool hasMadeTexture_ = false;                             ///< In this frame.
+    std::vector<Scene> scenes_;    ///< As the stack, the bottom first.
+    bool hasMadeTexture_ = false;  ///< In this frame.
     std::uint64_t frame_ = 0;
-    std::uint64_t sceneChanges_ = 0;
     ImageDecoder decoder_;
 };
 
