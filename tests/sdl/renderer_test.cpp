@@ -155,12 +155,12 @@ TEST_F(Drawing, texturesGoWithTheirSceneOrTheOldestWhenTooManyAreKept) {
     EXPECT_EQ(renderer->textureCount(), 1);
 
     // With this one there are too many, and the one out of sight the longest goes.
-    const Picture& second = image("second.png", Bitmap::filled(2048, 1, kGreen));
+    const Picture& second = image("second.png", Bitmap::filled(4096, 1, kGreen));
     list.quads.clear();
     canvas().paint(second, kScreen, kWhite);
     renderer->draw(list);
     list.quads.clear();
-    const Bitmap large = Bitmap::filled(2048, Renderer::kKeptBytes / sizeof(Color) / 2048 - 1, kBlue);
+    const Bitmap large = Bitmap::filled(4096, Renderer::kKeptBytes / sizeof(Color) / 4096 - 1, kBlue);
     canvas().paint(image("large.png", large), kScreen, kWhite);
     renderer->draw(list);
     EXPECT_EQ(renderer->textureCount(), 2);
@@ -219,7 +219,7 @@ TEST_F(Drawing, aPictureLetGoIsDecodedAgainOnlyWhenItIsWanted) {
     canvas().paint(flash, kScreen, kWhite);
     renderer->draw(list);
     list.quads.clear();
-    const Bitmap large = Bitmap::filled(2048, Renderer::kKeptBytes / sizeof(Color) / 2048, kBlue);
+    const Bitmap large = Bitmap::filled(4096, Renderer::kKeptBytes / sizeof(Color) / 4096, kBlue);
     canvas().paint(image("large.png", large), kScreen, kWhite);
     renderer->draw(list);
     EXPECT_EQ(renderer->textureCount(), 1);

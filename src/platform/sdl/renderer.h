@@ -22,7 +22,7 @@ namespace zembrolia::sdl {
 /// A picture that is not ready when it is first shown is taken in that frame.
 class Renderer {
 public:
-    static constexpr std::size_t kKeptBytes = 64 << 20;
+    static constexpr std::size_t kKeptBytes = 80 << 20;
 
     Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount());
 
