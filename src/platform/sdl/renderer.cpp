@@ -68,6 +68,7 @@ Renderer::Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads)
 void Renderer::draw(const DrawList& list) {
     ++frame_;
     followStack(list);
+    // Before all else, so that the decoder's threads help with them.
     for (const Quad& quad : std::views::reverse(list.quads)) {
         if (!quad.picture->text) prepare(wantedOf(*quad.picture), true);
     }

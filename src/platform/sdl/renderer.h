@@ -11,17 +11,21 @@ namespace zembrolia::sdl {
 
 /// Draws frames, stretched over an SDL renderer's whole output.
 ///
-/// Each scene asks for all its pictures as it is built, and for some again as it plays. What it asks
-/// for is its own while it is on the stack, covered or not, and goes when it leaves. Its pictures are
-/// decoded on other threads, and a frame that makes no texture of its own makes one of those ready:
-/// - soonest needed first: those in the frame, then what is asked for in play (an action is about to
-///   show it), then the rest in the order asked, the top scene's first;
-/// - textures and decoded pixels are kept up to `kKeptBytes` in all. Those in the frame and in play go
-///   beyond it, and then the textures out of sight the longest are let go. A picture that has been let
-///   go is decoded again only when it is shown or asked for in play.
-/// A picture that is not ready when it is first shown is taken in that frame.
+/// What a scene asks for, all its pictures as it is built and some again in play, is its own while it
+/// is on the stack, covered or not. When it leaves, its textures and pixels go, but for those that a
+/// scene still on the stack has asked for or that the frame shows. Pictures are decoded on other
+/// threads, soonest needed first:
+/// 1. those in the frame; one that is not ready then is taken by the frame itself;
+/// 2. those asked for in play, mostly by an action that is about to show them;
+/// 3. the rest, in the order each scene asked for them, the top scene's first, while the textures and
+///    pixels kept come to less than `kKeptBytes`.
+/// The first two may go beyond it, and then the textures out of sight the longest are let go. The
+/// decoder remembers what it has decoded for the scenes on the stack, so a picture is decoded twice
+/// only if it was let go and is then shown or asked for in play. A frame that makes no texture of its
+/// own makes one of those that are ready.
 class Renderer {
 public:
+    /// Nearly all that a dish asks for, and a pop-up over it.
     static constexpr std::size_t kKeptBytes = 80 << 20;
 
     Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount());
