@@ -256,6 +256,17 @@ public:
                 pointerLastSeen = game_.now();
                 continue;
             }
+            // An arrow may only mark the way for a hand that is between its shows.
+            if (kArrows.contains(pointer->image())) {
+                (void)game_.waitUntil(
+                    [] {
+                        const Sprite* shown = shownPointer();
+                        return shown && kHands.contains(shown->image());
+                    },
+                    kWatching / 2);
+                pointer = shownPointer();
+                if (!pointer) continue;
+            }
             if (const std::optional<Gesture> gesture = watch(pointer); gesture && judge("")) {
                 follow(pointer, *gesture);
                 hasRepeated = false;

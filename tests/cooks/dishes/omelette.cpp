@@ -99,7 +99,8 @@ Method cookOmelette(Finger& finger, const Dish& dish, int) {
                                   dish.strainState, dish.vegState, dish.vegKnifeState, dish.carryBowlState,
                                   dish.vegToLay, dish.vegToCut, dish.vegToPour, dish.stoveState, dish.brushState,
                                   dish.pourState, dish.stickState, dish.knifeState, dish.sliceCount, dish.plateGate,
-                                  dish.milk.state, dish.salt.state, dish.pepper.state);
+                                  dish.milk.state, dish.salt.state, dish.pepper.state, dish.vegetables[1].cuts,
+                                  dish.vegetables[2].cuts, dish.vegetables[3].cuts);
             }};
 }
 
