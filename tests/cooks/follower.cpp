@@ -390,6 +390,10 @@ private:
             pose(&Touched::atEnd);
             if (filled() > bars) stir(end, start);
         }
+        if (pressOff != Vec2{}) {
+            note(fmt::format("  pressed at ({:.0f}, {:.0f}), let go at ({:.0f}, {:.0f})",
+                             gesture.way.front().x + pressOff.x, gesture.way.front().y + pressOff.y, end.x, end.y));
+        }
         game_.release();
         pose(&Touched::afterRelease);
         if (touched) {
