@@ -75,8 +75,6 @@ void Spanish_Paella::finishKetchupLine() {
     if (--ketchupLine == 0) return;
 
     ketchupGuides[ketchupLine]->run(forever(show(), fadeTo(0.7, 210), fadeTo(0.7, 150)));
-    // The hand that shows again after a miss leads to this line's guide, not to the first one's.
-    tool.hint.to = kTrayToPan.to + (ketchupGuides[ketchupLine]->position() - ketchupGuides[kLines.size()]->position());
     cookStep = AwaitKetchup;
 }
 
