@@ -446,12 +446,18 @@ private:
         if (nearest && nearestInk == 0) return;
         const std::string where =
             fmt::format("{} by {} begins at ({:.0f}, {:.0f})", gesture.describe(), pointer, tip.x, tip.y);
-        result_.startFailures.push_back(nearest ? fmt::format("{}, {:.0f} units from the drawn part of {}, which it {}",
-                                                              where, nearestInk, nearest->image(),
-                                                              !carried.empty()  ? "carries"
-                                                              : !lifted.empty() ? "lifts"
-                                                                                : "makes answer")
-                                                : fmt::format("{}, where no picture answers it", where));
+        if (!nearest) {
+            result_.startFailures.push_back(fmt::format("{}, where no picture answers it", where));
+        } else {
+            const Vec2 pixel = pixelOf(nearest, touched.beforePress.at(nearest), tip);
+            const InkMask& mask = InkMask::of(nearest->image());
+            const char* how = !carried.empty() ? "carries" : !lifted.empty() ? "lifts" : "makes answer";
+            result_.startFailures.push_back(
+                fmt::format("{}, {:.0f} units from the drawn part of {} (its pixel ({:.0f}, {:.0f}) from the top left, "
+                            "of {} by {}), "
+                            "which it {}",
+                            where, nearestInk, nearest->image(), pixel.x, pixel.y, mask.width(), mask.height(), how));
+        }
         note(result_.startFailures.back());
     }
 
