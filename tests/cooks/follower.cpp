@@ -158,14 +158,20 @@ struct Pose {
     int opacity;
     bool busy;
 
-    bool differs(const Pose& other) const {
-        return image != other.image || seen != other.seen || distance(centre, other.centre) > 2 ||
-               std::abs(std::abs(toScreen.determinant()) - std::abs(other.toScreen.determinant())) > 0.01 ||
-               rotation != other.rotation || opacity != other.opacity || (busy && !other.busy);
+    /// Whether it has answered a touch since it stood as `before`. One that was already moving, such as a
+    /// tool that pulses to be taken, answers only by changing picture, showing or hiding, or stopping or
+    /// starting to move.
+    bool answers(const Pose& before) const {
+        const bool changed =
+            image != before.image || seen != before.seen || opacity != before.opacity || busy != before.busy;
+        const bool moved = distance(centre, before.centre) > 2 || rotation != before.rotation ||
+                           std::abs(std::abs(toScreen.determinant()) - std::abs(before.toScreen.determinant())) > 0.01;
+        return changed || (!before.busy && moved);
     }
 };
 using Poses = std::map<const Sprite*, Pose>;
 
+/// Every drawn picture of the scene but the pointers: a fully clear one, such as a probe, draws nothing.
 /// Every drawn picture of the scene but the pointers: a fully clear one, such as a probe, draws nothing.
 Poses poseOfScene() {
     Poses poses;
@@ -192,6 +198,13 @@ bool boxHolds(const Sprite* sprite, const Pose& pose, Vec2 onScreen) {
     const InkMask& mask = InkMask::of(pose.image);
     const Vec2 pixel = pixelOf(sprite, pose, onScreen);
     return pixel.x >= 0 && pixel.y >= 0 && pixel.x < mask.width() && pixel.y < mask.height();
+}
+
+/// The kitchen behind everything, which a touch anywhere may stir, is not what a pointer asks for.
+bool isBackdrop(const Sprite* sprite, const Pose& pose) {
+    const double scale = std::sqrt(std::abs(pose.toScreen.determinant()));
+    return sprite->size().width * scale > 0.75 * kDesignSize.width &&
+           sprite->size().height * scale > 0.75 * kDesignSize.height;
 }
 
 bool hasInk(const std::string& image) {
@@ -423,18 +436,27 @@ private:
                 carried.push_back(sprite);
                 continue;
             }
-            if (!boxHolds(sprite, before, tip)) continue;
+            if (!boxHolds(sprite, before, tip) || isBackdrop(sprite, before)) continue;
             if (!pressed || !pressed->seen) {
                 lifted.push_back(sprite);
                 continue;
             }
             for (const Poses* later : {&touched.afterPress, &touched.atEnd, &touched.afterRelease, &touched.answered}) {
                 const Pose* pose = poseAt(*later);
-                if (!pose || pose->differs(before)) {
+                if (!pose || pose->answers(before)) {
                     answering.push_back(sprite);
                     break;
                 }
             }
+        }
+        // Of the pictures that answer under the finger, the smallest is the one it pressed: a button, a piece
+        // or a tool, rather than the board or the pan that answers along with it.
+        if (answering.size() > 1) {
+            const Sprite* pressed = *std::ranges::min_element(answering, {}, [&](const Sprite* sprite) {
+                return std::abs(touched.beforePress.at(sprite).toScreen.determinant()) * sprite->size().width *
+                       sprite->size().height;
+            });
+            answering = {pressed};
         }
         const std::vector<const Sprite*>& asked = !carried.empty() ? carried : !lifted.empty() ? lifted : answering;
         const Sprite* nearest = nullptr;
