@@ -151,6 +151,8 @@ private:
 /// How a picture stood at one moment, enough to tell whether it moved or answered a touch.
 struct Pose {
     std::string image;
+    Size size;
+    bool isFlippedX, isFlippedY;
     bool seen;
     Transform toScreen;
     Vec2 centre;
@@ -178,33 +180,33 @@ Poses poseOfScene() {
     collect(*director().runningScene(), [&](const Node* node) {
         const auto* sprite = dynamic_cast<const Sprite*>(node);
         if (!sprite || sprite->image().empty() || isPointer(node) || !node->isShowing()) return;
-        poses.emplace(sprite, Pose{sprite->image(), isSeen(sprite), sprite->toScreen(), Game::centreOf(sprite),
-                                   sprite->rotation(), sprite->opacity(), sprite->isRunningActions()});
+        poses.emplace(sprite, Pose{sprite->image(), sprite->size(), sprite->isFlippedX(), sprite->isFlippedY(),
+                                   isSeen(sprite), sprite->toScreen(), Game::centreOf(sprite), sprite->rotation(),
+                                   sprite->opacity(), sprite->isRunningActions()});
     });
     return poses;
 }
 
 /// Where a point of the screen falls in the picture's pixels, from its top-left corner, as it stood then.
-Vec2 pixelOf(const Sprite* sprite, const Pose& pose, Vec2 onScreen) {
+Vec2 pixelOf(const Pose& pose, Vec2 onScreen) {
     Vec2 local = pose.toScreen.undo(onScreen);
-    const Size size = sprite->size();
-    if (sprite->isFlippedX()) local.x = size.width - local.x;
-    if (sprite->isFlippedY()) local.y = size.height - local.y;
+    const Size size = pose.size;
+    if (pose.isFlippedX) local.x = size.width - local.x;
+    if (pose.isFlippedY) local.y = size.height - local.y;
     const InkMask& mask = InkMask::of(pose.image);
     return {local.x * mask.width() / size.width, (size.height - local.y) * mask.height() / size.height};
 }
 
-bool boxHolds(const Sprite* sprite, const Pose& pose, Vec2 onScreen) {
+bool boxHolds(const Pose& pose, Vec2 onScreen) {
     const InkMask& mask = InkMask::of(pose.image);
-    const Vec2 pixel = pixelOf(sprite, pose, onScreen);
+    const Vec2 pixel = pixelOf(pose, onScreen);
     return pixel.x >= 0 && pixel.y >= 0 && pixel.x < mask.width() && pixel.y < mask.height();
 }
 
 /// The kitchen behind everything, which a touch anywhere may stir, is not what a pointer asks for.
-bool isBackdrop(const Sprite* sprite, const Pose& pose) {
+bool isBackdrop(const Pose& pose) {
     const double scale = std::sqrt(std::abs(pose.toScreen.determinant()));
-    return sprite->size().width * scale > 0.75 * kDesignSize.width &&
-           sprite->size().height * scale > 0.75 * kDesignSize.height;
+    return pose.size.width * scale > 0.75 * kDesignSize.width && pose.size.height * scale > 0.75 * kDesignSize.height;
 }
 
 bool hasInk(const std::string& image) {
@@ -218,9 +220,9 @@ bool hasInk(const std::string& image) {
 }
 
 /// How far, in units of the screen, the point lies from the nearest drawn pixel of the picture; 0 on it.
-double inkDistance(const Sprite* sprite, const Pose& pose, Vec2 onScreen) {
+double inkDistance(const Pose& pose, Vec2 onScreen) {
     const InkMask& mask = InkMask::of(pose.image);
-    const Vec2 pixel = pixelOf(sprite, pose, onScreen);
+    const Vec2 pixel = pixelOf(pose, onScreen);
     const int px = int(std::floor(pixel.x));
     const int py = int(std::floor(pixel.y));
     if (mask.isInk(px, py)) return 0;
@@ -230,7 +232,7 @@ double inkDistance(const Sprite* sprite, const Pose& pose, Vec2 onScreen) {
             if (mask.isInk(x, y)) nearest = std::min(nearest, std::hypot(x + 0.5 - pixel.x, y + 0.5 - pixel.y));
         }
     }
-    const double unitsPerPixel = std::sqrt(std::abs(pose.toScreen.determinant())) * sprite->size().width / mask.width();
+    const double unitsPerPixel = std::sqrt(std::abs(pose.toScreen.determinant())) * pose.size.width / mask.width();
     return nearest * unitsPerPixel;
 }
 
@@ -365,7 +367,7 @@ private:
         note(fmt::format("{}: {}", pointer->image(), gesture.describe()));
         Touched touched;
         touch(gesture, checksStarts_ ? &touched : nullptr);
-        if (checksStarts_) checkStart(pointer->image(), gesture, touched);
+        if (checksStarts_) checkStart(pending_->image, gesture, touched);
     }
 
     /// Goes along the way as a child's finger would: the press, the release and a tap each land a little off.
@@ -436,7 +438,7 @@ private:
                 carried.push_back(sprite);
                 continue;
             }
-            if (!boxHolds(sprite, before, tip) || isBackdrop(sprite, before)) continue;
+            if (!boxHolds(before, tip) || isBackdrop(before)) continue;
             if (!pressed || !pressed->seen) {
                 lifted.push_back(sprite);
                 continue;
@@ -453,8 +455,8 @@ private:
         // or a tool, rather than the board or the pan that answers along with it.
         if (answering.size() > 1) {
             const Sprite* pressed = *std::ranges::min_element(answering, {}, [&](const Sprite* sprite) {
-                return std::abs(touched.beforePress.at(sprite).toScreen.determinant()) * sprite->size().width *
-                       sprite->size().height;
+                const Pose& pose = touched.beforePress.at(sprite);
+                return std::abs(pose.toScreen.determinant()) * pose.size.width * pose.size.height;
             });
             answering = {pressed};
         }
@@ -462,7 +464,7 @@ private:
         const Sprite* nearest = nullptr;
         double nearestInk = INFINITY;
         for (const Sprite* sprite : asked) {
-            const double away = inkDistance(sprite, touched.beforePress.at(sprite), tip);
+            const double away = inkDistance(touched.beforePress.at(sprite), tip);
             if (away < nearestInk) nearest = sprite, nearestInk = away;
         }
         if (nearest && nearestInk == 0) return;
@@ -471,14 +473,15 @@ private:
         if (!nearest) {
             result_.startFailures.push_back(fmt::format("{}, where no picture answers it", where));
         } else {
-            const Vec2 pixel = pixelOf(nearest, touched.beforePress.at(nearest), tip);
-            const InkMask& mask = InkMask::of(nearest->image());
+            const Pose& pose = touched.beforePress.at(nearest);
+            const Vec2 pixel = pixelOf(pose, tip);
+            const InkMask& mask = InkMask::of(pose.image);
             const char* how = !carried.empty() ? "carries" : !lifted.empty() ? "lifts" : "makes answer";
             result_.startFailures.push_back(
                 fmt::format("{}, {:.0f} units from the drawn part of {} (its pixel ({:.0f}, {:.0f}) from the top left, "
                             "of {} by {}), "
                             "which it {}",
-                            where, nearestInk, nearest->image(), pixel.x, pixel.y, mask.width(), mask.height(), how));
+                            where, nearestInk, pose.image, pixel.x, pixel.y, mask.width(), mask.height(), how));
         }
         note(result_.startFailures.back());
     }
