@@ -59,6 +59,19 @@ TEST_F(Paella, SlidingHintsShowTheWay) {
                              leadsTo("parsley", Group::ParsleyLeaves)});
 }
 
+TEST_F(Paella, EachLineOfKetchupIsSqueezedByFollowingTheHintThatALetGoBrings) {
+    ASSERT_TRUE(cook.cookUntilDue("ketchup"));
+    // Back to front: each line waits for the bottle to be taken again, and a bottle let go short
+    // of the pan brings the hand back.
+    for (const int line : {3, 2, 1}) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(game.waitUntil([&] { return dish.cookStep == AwaitKetchup && isAtRest(dish.ketchupBottle); }));
+        fumble(dish.ketchupBottle);
+        finger.followHint(dish.hintHand);
+        EXPECT_TRUE(dish.ketchupSpreads[line]->isRunningActions());
+    }
+}
+
 TEST_F(Paella, TappingHintsPointAtWhatTheyMean) {
     for (const char* move : {"smash", "lay out cloves", "chop garlic", "slice chorizo", "cut squid", "stove off"}) {
         SCOPED_TRACE(move);

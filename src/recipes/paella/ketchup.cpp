@@ -21,6 +21,9 @@ struct Line {
 };
 constexpr Numbered<Line, 3> kLines{{{{kFrontPath, 3}, {kMiddlePath, 3}, {kBackPath, 4}}}};
 
+/// The nozzle squeezes this far above the finger that holds the bottle.
+constexpr Vec2 kNozzle{0, 100};
+
 Action travel(std::span<const Vec2> path) {
     std::vector<Action> legs{place(path.front())};
     for (const Vec2 point : path.subspan(1)) legs.push_back(moveTo(0.5, point));
@@ -42,10 +45,7 @@ void Spanish_Paella::bringKetchup() {
                        if (ketchupLine == kLines.size())
                            ketchupGuides[ketchupLine]->run(forever(show(), scaleTo(0.5, 1.1), scaleTo(0.5, 0.8)));
                    },
-               .isDoneAt =
-                   [this](Vec2 touch) {
-                       return probeReaches(ketchupGuides[ketchupLine], touch + Vec2{0, 100});
-                   },
+               .isDoneAt = [this](Vec2 touch) { return probeReaches(ketchupGuides[ketchupLine], touch + kNozzle); },
                .onDone = [this] { squeezeKetchup(); }},
               sequence(enterFromRight(kBottle), bounce()));
 }
@@ -74,7 +74,11 @@ void Spanish_Paella::finishKetchupLine() {
     ketchupGuides[ketchupLine]->setVisible(false);
     if (--ketchupLine == 0) return;
 
-    ketchupGuides[ketchupLine]->run(forever(show(), fadeTo(0.7, 210), fadeTo(0.7, 150)));
+    Sprite* next = ketchupGuides[ketchupLine];
+    next->run(forever(show(), fadeTo(0.7, 210), fadeTo(0.7, 150)));
+    // The first line's hint passes over its spot on the way to the pan; the later spots lie off
+    // that way, so the hint now ends with the finger where the nozzle meets the spot that blinks.
+    tool.hint.to = next->position() - kNozzle - kHintFingertip;
     cookStep = AwaitKetchup;
 }
 
