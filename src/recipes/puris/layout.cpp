@@ -198,7 +198,7 @@ void paniPuri::buildFilling() {
         stage.sprite(image, {.at = {220, 200}, .scale = 0.75});
     }
     masalaSpoon = stage.sprite("big_spoon_pani_puri.png", {.at = {180, 296}, .scale = 0.75});
-    spoonMasala = stage.sprite("masala_pani_puri.png", {.at = {115, 219}, .scale = 0.75, .hidden = true});
+    spoonMasala = stage.sprite("spoon_masala_pani_puri.png", {.at = {115, 219}, .scale = 0.75, .hidden = true});
 }
 
 void paniPuri::buildPlates() {
