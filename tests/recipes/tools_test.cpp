@@ -9,9 +9,11 @@
 #include "recipes/focaccia/focaccia.h"
 #include "recipes/kitchen.h"
 #include "recipes/maki/maki.h"
+#include "recipes/omelette/omelette.h"
 #include "recipes/paella/paella.h"
 #include "recipes/puris/puris.h"
 #include "recipes/rice_balls/rice_balls.h"
+#include "recipes/sushi/sushi.h"
 
 namespace zembrolia {
 namespace {
@@ -110,6 +112,7 @@ struct ToolCase {
     std::string dish, tool, move;
     std::function<Reading(Game&, Finger&, const Node& dish)> takeUp;
     Part businessEnd;
+    bool isItsOwnProbe = false;  ///< The game tests the box of the tool's whole picture, not a probe.
 };
 
 std::ostream& operator<<(std::ostream& out, const ToolCase& row) {
@@ -153,6 +156,15 @@ ToolCase probed(const char* dish, const char* tool, const char* move, Pick<Dish>
                                dynamic_cast<const Sprite*>(drawnTarget(game, at)), flame ? flame(at) : nullptr};
             },
             end};
+}
+
+/// A tool that the game tests by its own box: only its target can be out of place.
+template <class Dish>
+ToolCase boxed(const char* dish, const char* tool, const char* move, Pick<Dish> pressed, Pick<Dish> held,
+               Pick<Dish> target, Pick<Dish> drawnTarget) {
+    ToolCase row = probed<Dish>(dish, tool, move, pressed, held, held, target, drawnTarget, {});
+    row.isItsOwnProbe = true;
+    return row;
 }
 
 /// A sprite that the dish holds as a member.
@@ -261,6 +273,28 @@ const std::vector<ToolCase>& toolTable() {
         probed<DolmaRecipe>("dolma", "tongs", "lift out leaves", its(&DolmaRecipe::tongs), its(&DolmaRecipe::tongs),
                             its(&DolmaRecipe::touchFollower), firstSeenOf(&DolmaRecipe::cleanLeaves),
                             firstSeenOf(&DolmaRecipe::cleanLeaves), {40, 120, 125, 215}),
+        boxed<Tamagoyaki_Recipe>("omelette", "bowl of beaten egg", "strain", its(&Tamagoyaki_Recipe::pouringBowl),
+                                 its(&Tamagoyaki_Recipe::pouringBowl), its(&Tamagoyaki_Recipe::sieveTop),
+                                 its(&Tamagoyaki_Recipe::sieveBack)),
+        boxed<Tamagoyaki_Recipe>("omelette", "brush", "oil the pan", its(&Tamagoyaki_Recipe::brushThumb),
+                                 its(&Tamagoyaki_Recipe::brush), its(&Tamagoyaki_Recipe::panOil),
+                                 its(&Tamagoyaki_Recipe::panBack)),
+        // The bowl of egg pours as soon as it meets a box eight hundred wide round a point above the pan, which the
+        // pan's picture does not cover; it is not in this table.
+        boxed<sushi>("sushi", "sugar", "pour sugar", its(&sushi::sugar), its(&sushi::sugar), its(&sushi::bowlHitBox),
+                     its(&sushi::mixingBowl)),
+        boxed<sushi>("sushi", "vinegar bottle", "pour vinegar", its(&sushi::vinegarBottle), its(&sushi::vinegarBottle),
+                     its(&sushi::bowlHitBox), its(&sushi::mixingBowl)),
+        boxed<DolmaRecipe>("dolma", "oil bottle", "oil", its(&DolmaRecipe::oilThumb), its(&DolmaRecipe::oilHeld),
+                           its(&DolmaRecipe::panHitBox), its(&DolmaRecipe::pan)),
+        boxed<DolmaRecipe>("dolma", "squeezer of juice", "juice", its(&DolmaRecipe::lemonSqueezer),
+                           its(&DolmaRecipe::squeezerPress), its(&DolmaRecipe::panHitBox), its(&DolmaRecipe::pan)),
+        boxed<Recipe3>("rice_balls", "spoon", "scoop rice", its(&Recipe3::spoon), its(&Recipe3::spoon),
+                       its(&Recipe3::bowlHitBox), its(&Recipe3::riceBowl)),
+        boxed<P>("puris", "jar of chutney", "pour chutney", its(&P::jarFront), its(&P::jarFront), its(&P::chutneyBowl),
+                 its(&P::chutneyBowl)),
+        // The lemon is tested against the mincer's mouth, which lies above the squeezer's cone; its own test below
+        // shows that it juices when its cut face is laid on the cone.
     };
     return table;
 }
@@ -276,7 +310,9 @@ TEST_P(CarriedTool, ActsWhereItsPictureShowsItWorking) {
     const Reading read = row.takeUp(game, cook.finger, *director().runningScene()->children().front());
     ASSERT_TRUE(read.tool && read.drawnTarget);
     const Vec2 pixel = pixelOf(read.tool, read.probe);
-    if (read.flame) {
+    if (row.isItsOwnProbe) {
+        // Nothing to check on the tool: where its box meets the target, its picture does.
+    } else if (read.flame) {
         EXPECT_GT(flameCover(read.flame, read.probe), 0) << "the probe is not on the drawn flame";
         const Vec2 middle = flameMiddle(read.flame);
         EXPECT_LT(distance(middle, read.probe), kFlameMiddleReach)
