@@ -188,7 +188,7 @@ void paniPuri::buildFilling() {
     constexpr Placement kWaterBowl{.at = {525, 450}, .scale = 0.75};
     stage.sprite("glass_bowl_pani_puri.png", kWaterBowl);
     stage.sprite("golggapa_water_pani_puri.png", kWaterBowl);
-    waterSpoon = stage.sprite("big_spoon_pani_puri.png", {.at = {633, 525}, .scale = 0.75});
+    waterSpoon = stage.sprite("ladle_pani_puri.png", {.at = {633, 525}, .scale = 0.75});
     spoonWater = stage.sprite("big_spoon_water_pani_puri.png", {.at = {568, 448}, .scale = 0.75, .hidden = true});
     stage.sprite("golggapa_water_top_pani_puri.png", kWaterBowl);
     stage.sprite("glass_bowl_top_pani_puri.png", kWaterBowl);
@@ -197,8 +197,8 @@ void paniPuri::buildFilling() {
                               "coriander_masala_use_pani_puri.png", "top_bowl_pani_puri.png"}) {
         stage.sprite(image, {.at = {220, 200}, .scale = 0.75});
     }
-    masalaSpoon = stage.sprite("big_spoon_pani_puri.png", {.at = {180, 296}, .scale = 0.75});
-    spoonMasala = stage.sprite("masala_pani_puri.png", {.at = {115, 219}, .scale = 0.75, .hidden = true});
+    masalaSpoon = stage.sprite("ladle_pani_puri.png", {.at = {180, 296}, .scale = 0.75});
+    spoonMasala = stage.sprite("spoon_masala_pani_puri.png", {.at = {115, 219}, .scale = 0.75, .hidden = true});
 }
 
 void paniPuri::buildPlates() {
