@@ -1,6 +1,7 @@
 // Each tool a child carries acts where its picture shows it working, and each target is drawn where it is met.
 
 #include <optional>
+#include <ranges>
 #include <tuple>
 
 #include "cooks/ink.h"
@@ -394,6 +395,30 @@ TEST(Tools, ALadleFillsThePuriUnderItsCup) {
             EXPECT_EQ(std::ranges::count(dish.puriStates, before), 0);
             for (const double cupToHole : watch.cupToHole) EXPECT_LT(cupToHole, kCupAndRing);
         }
+    }
+}
+
+// Following the hint, the child lets go with the ladle's cup, not the finger, on the puri that it fills.
+TEST(Tools, TheLadleHintEndsWithItsCupOnThePuriItFills) {
+    for (const auto& [move, before, after] :
+         {std::tuple{"spoon masala", paniPuri::Puri::Cracked, paniPuri::Puri::WithMasala},
+          std::tuple{"spoon water", paniPuri::Puri::WithMasala, paniPuri::Puri::WithWater}}) {
+        SCOPED_TRACE(move);
+        Kitchen<paniPuri> kitchen("puris");
+        auto& [game, dish, cook, finger] = kitchen;
+        ASSERT_TRUE(cook.cookUntilDue(move));
+        const Sprite* ladle = before == paniPuri::Puri::Cracked ? dish.masalaSpoon : dish.waterSpoon;
+        const Vec2 cupFromFinger = onScreenOf(ladle, kLadleCup) - ladle->position();
+        finger.followHint(dish.hintHand);
+        const Vec2 cupAtEnd = game.finger() + cupFromFinger;
+        game.pass(2);
+        EXPECT_EQ(std::ranges::count(dish.puriStates, after), 1);
+        const auto& holes = dish.puriTargets;
+        const int under = *std::ranges::min_element(std::views::iota(1, paniPuri::kPuris + 1), {}, [&](int puri) {
+            return distance(holes[puri]->position(), cupAtEnd);
+        });
+        EXPECT_LT(distance(holes[under]->position(), cupAtEnd), kCupAndRing);
+        EXPECT_EQ(dish.puriStates[under], after) << "puri " << under;
     }
 }
 

@@ -146,7 +146,8 @@ void foccacio_cake::handoneway(Hint hint) {
     const auto slide = [this](Vec2 from, Vec2 to) { hand->handoneway1({from, to}); };
     const auto tap = [this](Vec2 at) { hand->handJump(at); };
     switch (hint) {
-        case Hint::ToolToBowl: return slide({233, 90}, {519, 332});
+        // The fingertip ends in the middle of the bowl, well inside where the mixer's beaters reach the dough.
+        case Hint::ToolToBowl: return slide({233, 90}, {519, 390});
         case Hint::SecondEgg: return slide({311, 94}, {357, 281});
         case Hint::FirstEgg: return slide({142, 92}, {357, 281});
         case Hint::DoughToTray: return slide({807, 283}, {296, 292});

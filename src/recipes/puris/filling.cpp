@@ -7,6 +7,8 @@ namespace {
 
 constexpr Vec2 kSpoonTip{-48, -100};
 constexpr Vec2 kInSpoon{-65, -77};
+/// The puris from the left, the way both spoons come, so that the cup meets no other on its way to the first.
+constexpr std::array kFromTheLeft{2, 5, 1, 3, 6, 4, 7};
 
 }  // namespace
 
@@ -17,6 +19,13 @@ void paniPuri::touchWholePuris(Vec2 touch) {
     if (crackCount < kPuris) return;
     toolCompleteTimer.once(1);
     after(2.5, invite(Hint::MasalaToPuri));
+}
+
+/// The hand lets go where the spoon's cup, not its own fingertip, lies on the next puri still to fill.
+Vec2 paniPuri::fillingHintEnd(Puri unfilled) const {
+    const auto* next = std::ranges::find_if(kFromTheLeft, [&](int puri) { return puriStates[puri] == unfilled; });
+    const int puri = next == kFromTheLeft.end() ? kFromTheLeft.front() : *next;
+    return puriTargets[puri]->position() - kSpoonTip - kHintFingertip;
 }
 
 void paniPuri::crackPuri(int puri) {

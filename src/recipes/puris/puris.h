@@ -244,6 +244,7 @@ private:
     void takeSkimmer();
     void dragSkimmer();
     Vec2 skimmerHintEnd() const;
+    Vec2 fillingHintEnd(Puri unfilled) const;
     void scoopPuri(int puri);
     void dropOnPlate();
     void releaseSkimmer();

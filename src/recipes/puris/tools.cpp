@@ -107,8 +107,8 @@ void paniPuri::HandOneWay(Hint hint) {
         case Hint::JarToBowl: return slide({586, 233}, {915, 70});
         case Hint::ToBowl: return slide({928, 140}, {524, 355});
         case Hint::SkimmerToPan: return slide({940, 250}, skimmerHintEnd());
-        case Hint::MasalaToPuri: return slide({160, 190}, {795, 180});
-        case Hint::WaterToPuri: return slide({633, 450}, {795, 180});
+        case Hint::MasalaToPuri: return slide({160, 190}, fillingHintEnd(Puri::Cracked));
+        case Hint::WaterToPuri: return slide({633, 450}, fillingHintEnd(Puri::WithMasala));
     }
 }
 
