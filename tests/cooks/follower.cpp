@@ -174,7 +174,6 @@ struct Pose {
 using Poses = std::map<const Sprite*, Pose>;
 
 /// Every drawn picture of the scene but the pointers: a fully clear one, such as a probe, draws nothing.
-/// Every drawn picture of the scene but the pointers: a fully clear one, such as a probe, draws nothing.
 Poses poseOfScene() {
     Poses poses;
     collect(*director().runningScene(), [&](const Node* node) {
