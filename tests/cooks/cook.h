@@ -32,7 +32,24 @@ struct Method {
     std::vector<Move> moves;
     PlateStage plates;
     const CornerButtons& corners;
+    /// The dish's steps, its tools' states and its counts of pieces done, for telling whether a gesture
+    /// has moved it on. Never for choosing what to do.
+    std::function<std::vector<int>()> progress;
 };
+
+/// Each of a dish's states and counts as a number, and for each set of flags how many are up.
+template <class... Parts>
+std::vector<int> progressOf(const Parts&... parts) {
+    const auto number = [](const auto& part) {
+        if constexpr (std::is_arithmetic_v<std::decay_t<decltype(part)>> ||
+                      std::is_enum_v<std::decay_t<decltype(part)>>) {
+            return static_cast<int>(part);
+        } else {
+            return int(std::ranges::count_if(part, [](const auto& each) { return bool(each); }));
+        }
+    };
+    return {number(parts)...};
+}
 
 /// Plays the running dish. It picks each move from the present state, so it can finish from anywhere.
 class Cook {

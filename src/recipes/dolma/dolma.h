@@ -271,6 +271,7 @@ private:
     // guides.cpp
     void handoneway(Hint hint);
     void handoneway1(Vec2 from, Vec2 to);
+    Vec2 towardsSecondLine(const Sprite* knife) const;
     void arrowjump(Pointer pointer);
     void handHide();
     void particleTouch(const Node* at);

@@ -24,8 +24,8 @@ constexpr std::array kPraise{"amazing.mp3",
 void DolmaRecipe::handoneway(Hint hint) {
     switch (hint) {
         case Hint::FoodToBoard: return handoneway1({195, 116}, {603, 294});
-        case Hint::Slice: return handoneway1({195, 116}, {557, 349});
-        case Hint::Dice: return handoneway1({195, 116}, {605, 315});
+        case Hint::Slice: return handoneway1({195, 116}, Vec2{557, 349} + towardsSecondLine(knifeTwo));
+        case Hint::Dice: return handoneway1({195, 116}, Vec2{605, 315} + towardsSecondLine(knifeOne));
         case Hint::MeatToMincer: return handoneway1({932, 210}, {588, 516});
         case Hint::LemonToSqueezer: return handoneway1({909, 116}, {585, 434});
         case Hint::ToPan: return handoneway1({971, 102}, {557, 366});
@@ -45,6 +45,13 @@ void DolmaRecipe::handoneway(Hint hint) {
             return;
         }
     }
+}
+
+/// Once the first line of a cut is done, the hand ends as much further on as the second line lies from the first.
+Vec2 DolmaRecipe::towardsSecondLine(const Sprite* knife) const {
+    if (repeatCount != 1) return {};
+    const auto& lines = knife == knifeOne ? horizontalCutLines : verticalCutLines;
+    return lines[2]->position() - lines[1]->position();
 }
 
 void DolmaRecipe::handoneway1(Vec2 from, Vec2 to) {

@@ -235,7 +235,8 @@ void pelmeni::handoneway(Hint hint) {
         case Hint::MiddlePiece: return tap({223, 281});
         case Hint::PinToDough: return slide({786, 74}, {547, 235});
         case Hint::RollingPin: return tap({548, 115});
-        case Hint::CutterToDough: return slide({965, 68}, {687, 125});
+        // The ring hangs 110 below the finger: the slide ends with it on the fourth mark.
+        case Hint::CutterToDough: return slide({965, 68}, {648, 260});
         case Hint::Round: return tap({478, 122});
         case Hint::Stack: return tap({216, 241});
         case Hint::SpoonToRound: return slide({976, 133}, {590, 372});

@@ -262,7 +262,7 @@ private:
     void removeRiceBowl();
 
     // shellfish.cpp
-    void bringShellfish(Shellfish& kind, paella::CookStep waiting);
+    void bringShellfish(Shellfish& kind, paella::CookStep waiting, HintPath hint = paella::kTrayToPan);
     void takeShellfish(Shellfish& kind, Vec2 touch);
     void dragShellfish(Shellfish& kind, Vec2 touch);
     void landShellfish(Shellfish& kind);

@@ -6,7 +6,7 @@ namespace zembrolia {
 
 using namespace paella;
 
-void Spanish_Paella::bringShellfish(Shellfish& kind, CookStep waiting) {
+void Spanish_Paella::bringShellfish(Shellfish& kind, CookStep waiting, HintPath hint) {
     cookStep = waiting;
     audio::play("tool_comes in-1.mp3");
     bringTray();
@@ -14,7 +14,7 @@ void Spanish_Paella::bringShellfish(Shellfish& kind, CookStep waiting) {
         kind.pieces[i]->run(place(kind.traySpots[i] + kOffRight), show(), moveTo(0.5, kind.traySpots[i]),
                             bounce(0.8, Shellfish::kScaleOnTray));
     }
-    showWay(kTrayToPan);
+    showWay(hint);
 }
 
 void Spanish_Paella::takeShellfish(Shellfish& kind, Vec2 touch) {

@@ -48,7 +48,9 @@ void Spanish_Paella::ToolCome() {
         case Group::Rice: return bringRice();
         case Group::RiceSpoon: return bringRiceSpoon();
         case Group::Prawns: return bringShellfish(prawns, AwaitPrawn);
-        case Group::Clams: return bringShellfish(clams, AwaitClam);
+        // The hand begins on the fourth clam, so it ends on that clam's place.
+        case Group::Clams:
+            return bringShellfish(clams, AwaitClam, {kTrayToPan.from, clams.guides[4]->position() - kHintFingertip});
         case Group::Lid: return bringLid();
         case Group::LidOff: return askForLidOff();
         case Group::StoveOff: return askForStoveOff();

@@ -104,7 +104,8 @@ Method cookDolma(Finger& finger, const DolmaRecipe& dish, int) {
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton,
              [&] { return dish.step == Step::AwaitPlate; }},
-            *dish.corners};
+            *dish.corners,
+            [&dish] { return progressOf(dish.step, dish.knobState, dish.repeatCount, dish.rollCount); }};
 }
 
 const bool kLearnt = Cook::learn("dolma", cookDolma);

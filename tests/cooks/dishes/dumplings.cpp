@@ -103,7 +103,16 @@ Method cookDumplings(Finger& finger, const pelmeni& dish, int taste) {
              carryToPlate();
          }},
     };
-    return {moves, plateStageOf(*dish.plates), *dish.corners};
+    return {moves, plateStageOf(*dish.plates), *dish.corners, [&dish] {
+                return progressOf(
+                    dish.flourState, dish.eggState, dish.saltState, dish.waterState, dish.workPlateState,
+                    dish.eggCrackState, dish.kneadState, dish.knifeState, dish.mixerPlateState, dish.meatState,
+                    dish.sauceState, dish.fillingSaltState, dish.pepperState, dish.mixToolState, dish.garlicHandState,
+                    dish.cloveState, dish.mixerLidState, dish.mixerSwitchState, dish.meatButtonState,
+                    dish.doughKnifeState, dish.rollingPinState, dish.cutterState, dish.spoonState, dish.doughPieceState,
+                    dish.roundsState, dish.fillingState, dish.roundTapState, dish.oilState, dish.stoveState,
+                    dish.dumplingState, dish.chopstickState, dish.repeatCount, dish.fillingIndex, dish.chopstickTarget);
+            }};
 }
 
 const bool kLearnt = Cook::learn("dumplings", cookDumplings);

@@ -92,7 +92,17 @@ Method cookFocaccia(Finger& finger, const foccacio_cake& dish, int taste) {
         };
         moves.insert(moves.end(), its.begin(), its.end());
     }
-    return {moves, plateStageOf(*dish.plates), *dish.corners};
+    return {moves, plateStageOf(*dish.plates), *dish.corners, [&dish] {
+                return progressOf(
+                    dish.flourState, dish.saltState, dish.sugarState, dish.oilState, dish.eggState, dish.trayState,
+                    dish.mixerState, dish.pressState, dish.holeState, dish.nutBowlState, dish.nutsState,
+                    dish.knifeState, dish.fryOilState, dish.netState, dish.cakeState, dish.stoveKnobState,
+                    dish.ovenKnobState, dish.ovenDoorState, dish.ovenTrayState, dish.repeatCount, dish.nutsLeft,
+                    dish.tomato.boardState, dish.tomato.cutState, dish.tomato.fryState, dish.tomato.toppingState,
+                    dish.tomato.scoopState, dish.leaves.boardState, dish.leaves.cutState, dish.leaves.fryState,
+                    dish.leaves.toppingState, dish.leaves.scoopState, dish.onion.boardState, dish.onion.cutState,
+                    dish.onion.fryState, dish.onion.toppingState, dish.onion.scoopState);
+            }};
 }
 
 const bool kLearnt = Cook::learn("focaccia", cookFocaccia);

@@ -54,7 +54,11 @@ Method cookMaki(Finger& finger, const Recipe2& dish, int taste) {
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton,
              [&] { return dish.plateGate == PlateGate::Open; }},
-            *dish.corners};
+            *dish.corners,
+            [&dish] {
+                return progressOf(dish.step, dish.cutCount, dish.rollIndex, dish.decorState, dish.toppingChoice,
+                                  dish.toppedRolls, dish.toppingDoneState, dish.plateGate, dish.doneState);
+            }};
 }
 
 const bool kLearnt = Cook::learn("maki", cookMaki);

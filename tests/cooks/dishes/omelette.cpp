@@ -93,7 +93,15 @@ Method cookOmelette(Finger& finger, const Dish& dish, int) {
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton,
              [&] { return dish.plateGate == Dish::Gate::Open; }},
-            *dish.corners};
+            *dish.corners,
+            [&dish] {
+                return progressOf(dish.stage, dish.eggState, dish.eggIndex, dish.crackedEggs, dish.mixerState,
+                                  dish.strainState, dish.vegState, dish.vegKnifeState, dish.carryBowlState,
+                                  dish.vegToLay, dish.vegToCut, dish.vegToPour, dish.stoveState, dish.brushState,
+                                  dish.pourState, dish.stickState, dish.knifeState, dish.sliceCount, dish.plateGate,
+                                  dish.milk.state, dish.salt.state, dish.pepper.state, dish.vegetables[1].cuts,
+                                  dish.vegetables[2].cuts, dish.vegetables[3].cuts);
+            }};
 }
 
 const bool kLearnt = Cook::learn("omelette", cookOmelette);

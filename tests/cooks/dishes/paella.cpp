@@ -12,6 +12,11 @@ using Shellfish = Spanish_Paella::Shellfish;
 constexpr Vec2 kStirLeft{480, 520};
 constexpr Vec2 kStirRight{680, 520};
 
+/// How many lines of ketchup have been squeezed.
+int spread(const Numbered<Sprite*, 3>& lines) {
+    return int(std::ranges::count_if(lines, [](const Sprite* line) { return line->opacity() > 0; }));
+}
+
 Method cookPaella(Finger& finger, const Spanish_Paella& dish, int taste) {
     const auto at = [](const int& step, int waiting, const Node* node) {
         return [&step, waiting, node] { return step == waiting && isSeen(node); };
@@ -115,7 +120,11 @@ Method cookPaella(Finger& finger, const Spanish_Paella& dish, int taste) {
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton,
              [&] { return dish.cookStep == ChoosePlate; }},
-            *dish.corners};
+            *dish.corners,
+            [&dish] {
+                return progressOf(dish.toolCounter, dish.garlicStep, dish.chorizoStep, dish.cookStep, dish.choicePhase,
+                                  dish.prawns.isPlaced, dish.clams.isPlaced, spread(dish.ketchupSpreads));
+            }};
 }
 
 const bool kLearnt = Cook::learn("paella", cookPaella);

@@ -84,7 +84,13 @@ Method cookPuris(Finger& finger, const paniPuri& dish, int) {
     };
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton, at(Step::AwaitPlate)},
-            *dish.corners};
+            *dish.corners,
+            [&dish] {
+                return progressOf(dish.step, dish.touchState, dish.doughTapCount, dish.cutCount, dish.platedCount,
+                                  dish.isCut, dish.isPlated, dish.scoopLoaded, dish.friedCount, dish.crackCount,
+                                  dish.masalaCount, dish.waterCount, dish.platePage, dish.shownPlate,
+                                  dish.plateChoiceState);
+            }};
 }
 
 const bool kLearnt = Cook::learn("puris", cookPuris);

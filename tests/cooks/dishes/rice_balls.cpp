@@ -55,7 +55,11 @@ Method cookRiceBalls(Finger& finger, const Recipe3& dish, int taste) {
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton,
              [&] { return dish.plateGate == PlateGate::Open; }},
-            *dish.corners};
+            *dish.corners,
+            [&dish] {
+                return progressOf(dish.step, dish.chosenMeat, dish.chosenMeatCopy, dish.meatDone, dish.ballCount,
+                                  dish.pickedSlice, dish.placedSlices, dish.searCount, dish.plateGate, dish.decorState);
+            }};
 }
 
 const bool kLearnt = Cook::learn("rice_balls", cookRiceBalls);

@@ -5,6 +5,13 @@
 namespace zembrolia {
 namespace {
 
+/// How many pieces of a filling lie on the rice.
+int laid(const sushi::Filling& filling) {
+    int count = 0;
+    for (int piece = 1; piece <= sushi::kPiecesPerFilling; ++piece) count += filling.isLaid(piece);
+    return count;
+}
+
 Method cookSushi(Finger& finger, const sushi& dish, int taste) {
     using Step = sushi::Step;
     const auto resting = [&dish](Step step, const Node* node) {
@@ -71,7 +78,11 @@ Method cookSushi(Finger& finger, const sushi& dish, int taste) {
     return {moves,
             {*dish.plateThumbs, dish.pageDownButton, dish.pageUpButton, dish.doneButton,
              [&] { return dish.plateGate == PlateGate::Open; }},
-            *dish.corners};
+            *dish.corners,
+            [&dish] {
+                return progressOf(dish.step, dish.spreadCount, dish.plateGate, dish.doneState, laid(dish.carrot),
+                                  laid(dish.cucumber), laid(dish.fish));
+            }};
 }
 
 const bool kLearnt = Cook::learn("sushi", cookSushi);
