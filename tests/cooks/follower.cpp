@@ -7,16 +7,11 @@
 #include <optional>
 #include <random>
 
+#include "cooks/grip.h"
 #include "cooks/ink.h"
 
 namespace zembrolia {
 namespace {
-
-/// The pictures that show a child what to do.
-const std::set<std::string> kHands{"hand_poiner.png", "hand_pointer.png", "hand_poiner_pani_puri.png",
-                                   "hand_poiner_vosk.png", "Velka_hand_poiner.png"};
-const std::set<std::string> kArrows{"arrow_left.png", "arrow_right.png", "arrow_up_morvi.png", "arrow_down_morvi.png",
-                                    "arrow_pelmeni.png"};
 
 /// A child waits this long for a pointer before trying something of its own.
 constexpr double kNoPointer = 8;
@@ -34,11 +29,6 @@ constexpr double kBarStopped = 1;
 constexpr double kLongestStir = 30;
 /// No dish takes a child longer than this, in seconds of play.
 constexpr double kLongestDish = 3000;
-/// The follower sees what a slide carries between this far from its start and twice as far.
-constexpr double kCarrying = 40;
-/// How long a picture may take to answer a tap.
-constexpr double kAnswering = 0.2;
-
 /// Where the picture points, as a fraction of its size from the bottom-left corner: the opaque pixel
 /// farthest from the middle of its ink (a hand's fingertip, an arrow's head), a little inside the outline.
 Vec2 measureTip(const InkMask& ink) {
@@ -70,19 +60,6 @@ Vec2 tipOnScreen(const Sprite* pointer) {
     if (tip == tips.end()) tip = tips.emplace(pointer->image(), measureTip(InkMask::of(pointer->image()))).first;
     const Size size = pointer->size();
     return pointer->toScreen().apply(Vec2{tip->second.x * size.width, tip->second.y * size.height});
-}
-
-void collect(const Node& node, const std::function<void(const Node*)>& each) {
-    for (const auto& child : node.children()) {
-        if (!child->isVisible()) continue;
-        each(child.get());
-        collect(*child, each);
-    }
-}
-
-bool isPointer(const Node* node) {
-    const auto* sprite = dynamic_cast<const Sprite*>(node);
-    return sprite && (kHands.contains(sprite->image()) || kArrows.contains(sprite->image()));
 }
 
 /// The pointer a child looks at: a hand before an arrow.
@@ -146,100 +123,6 @@ private:
 
     double reach_;
     std::mt19937 random_;
-};
-
-/// How a picture stood at one moment, enough to tell whether it moved or answered a touch.
-struct Pose {
-    std::string image;
-    Size size;
-    bool isFlippedX, isFlippedY;
-    bool seen;
-    Transform toScreen;
-    Vec2 centre;
-    double rotation;
-    int opacity;
-    bool busy;
-
-    /// Whether it has answered a touch since it stood as `before`. One that was already moving, such as a
-    /// tool that pulses to be taken, answers only by changing picture, showing or hiding, or stopping or
-    /// starting to move.
-    bool answers(const Pose& before) const {
-        const bool changed =
-            image != before.image || seen != before.seen || opacity != before.opacity || busy != before.busy;
-        const bool moved = distance(centre, before.centre) > 2 || rotation != before.rotation ||
-                           std::abs(std::abs(toScreen.determinant()) - std::abs(before.toScreen.determinant())) > 0.01;
-        return changed || (!before.busy && moved);
-    }
-};
-using Poses = std::map<const Sprite*, Pose>;
-
-/// Every drawn picture of the scene but the pointers: a fully clear one, such as a probe, draws nothing.
-/// Every drawn picture of the scene but the pointers: a fully clear one, such as a probe, draws nothing.
-Poses poseOfScene() {
-    Poses poses;
-    collect(*director().runningScene(), [&](const Node* node) {
-        const auto* sprite = dynamic_cast<const Sprite*>(node);
-        if (!sprite || sprite->image().empty() || isPointer(node) || !node->isShowing()) return;
-        poses.emplace(sprite, Pose{sprite->image(), sprite->size(), sprite->isFlippedX(), sprite->isFlippedY(),
-                                   isSeen(sprite), sprite->toScreen(), Game::centreOf(sprite), sprite->rotation(),
-                                   sprite->opacity(), sprite->isRunningActions()});
-    });
-    return poses;
-}
-
-/// Where a point of the screen falls in the picture's pixels, from its top-left corner, as it stood then.
-Vec2 pixelOf(const Pose& pose, Vec2 onScreen) {
-    Vec2 local = pose.toScreen.undo(onScreen);
-    const Size size = pose.size;
-    if (pose.isFlippedX) local.x = size.width - local.x;
-    if (pose.isFlippedY) local.y = size.height - local.y;
-    const InkMask& mask = InkMask::of(pose.image);
-    return {local.x * mask.width() / size.width, (size.height - local.y) * mask.height() / size.height};
-}
-
-bool boxHolds(const Pose& pose, Vec2 onScreen) {
-    const InkMask& mask = InkMask::of(pose.image);
-    const Vec2 pixel = pixelOf(pose, onScreen);
-    return pixel.x >= 0 && pixel.y >= 0 && pixel.x < mask.width() && pixel.y < mask.height();
-}
-
-/// The kitchen behind everything, which a touch anywhere may stir, is not what a pointer asks for.
-bool isBackdrop(const Pose& pose) {
-    const double scale = std::sqrt(std::abs(pose.toScreen.determinant()));
-    return pose.size.width * scale > 0.75 * kDesignSize.width && pose.size.height * scale > 0.75 * kDesignSize.height;
-}
-
-bool hasInk(const std::string& image) {
-    const InkMask& mask = InkMask::of(image);
-    for (int y = 0; y < mask.height(); ++y) {
-        for (int x = 0; x < mask.width(); ++x) {
-            if (mask.isInk(x, y)) return true;
-        }
-    }
-    return false;
-}
-
-/// How far, in units of the screen, the point lies from the nearest drawn pixel of the picture; 0 on it.
-double inkDistance(const Pose& pose, Vec2 onScreen) {
-    const InkMask& mask = InkMask::of(pose.image);
-    const Vec2 pixel = pixelOf(pose, onScreen);
-    const int px = int(std::floor(pixel.x));
-    const int py = int(std::floor(pixel.y));
-    if (mask.isInk(px, py)) return 0;
-    double nearest = INFINITY;
-    for (int y = 0; y < mask.height(); ++y) {
-        for (int x = 0; x < mask.width(); ++x) {
-            if (mask.isInk(x, y)) nearest = std::min(nearest, std::hypot(x + 0.5 - pixel.x, y + 0.5 - pixel.y));
-        }
-    }
-    const double unitsPerPixel = std::sqrt(std::abs(pose.toScreen.determinant())) * pose.size.width / mask.width();
-    return nearest * unitsPerPixel;
-}
-
-/// How the scene stood through one gesture, to see which picture the gesture took hold of.
-struct Touched {
-    Poses beforePress, afterPress, onTheWay, furtherOn, atEnd, afterRelease, answered;
-    Vec2 onTheWayAt, furtherOnAt;
 };
 
 class Follower {
@@ -365,20 +248,26 @@ private:
         pending_ = Pending{pointer->image(), gesture, progress()};
         led_ = gesture;
         note(fmt::format("{}: {}", pointer->image(), gesture.describe()));
-        Touched touched;
-        touch(gesture, checksStarts_ ? &touched : nullptr);
-        if (checksStarts_) checkStart(pending_->image, gesture, touched);
+        if (!checksStarts_) {
+            touch(gesture);
+            return;
+        }
+        GripWatch grip;
+        touch(gesture, &grip);
+        if (const std::optional<std::string> miss = grip.missAt(gesture.way.front())) {
+            result_.startFailures.push_back(fmt::format("{} by {} begins at ({:.0f}, {:.0f}), {}", gesture.describe(),
+                                                        pointer->image(), gesture.way.front().x, gesture.way.front().y,
+                                                        *miss));
+            note(result_.startFailures.back());
+        }
     }
 
     /// Goes along the way as a child's finger would: the press, the release and a tap each land a little off.
-    void touch(const Gesture& gesture, Touched* touched = nullptr) {
-        const auto pose = [touched](Poses Touched::*moment) {
-            if (touched) touched->*moment = poseOfScene();
-        };
-        pose(&Touched::beforePress);
+    void touch(const Gesture& gesture, GripWatch* grip = nullptr) {
+        if (grip) grip->beforePress();
         const Vec2 pressOff = aim_.offset();
         game_.press(gesture.way.front() + pressOff);
-        pose(&Touched::afterPress);
+        if (grip) grip->afterPress();
         Vec2 end = gesture.way.front() + pressOff;
         if (!gesture.isTap()) {
             // The finger drifts from where it pressed to where it lets go.
@@ -390,19 +279,10 @@ private:
                 const double along = double(i) / double(last);
                 const Vec2 point = gesture.way[i] + pressOff * (1 - along) + releaseOff * along;
                 game_.move(point);
-                // Early in the slide, before what is carried can have reached its target and been let go of.
-                const double gone = distance(point, gesture.way.front());
-                if (touched && touched->onTheWay.empty() && gone > kCarrying) {
-                    touched->onTheWay = poseOfScene();
-                    touched->onTheWayAt = point;
-                }
-                if (touched && touched->furtherOn.empty() && gone > 2 * kCarrying) {
-                    touched->furtherOn = poseOfScene();
-                    touched->furtherOnAt = point;
-                }
+                if (grip) grip->along(point, distance(point, gesture.way.front()));
             }
             end = gesture.way.back() + releaseOff;
-            pose(&Touched::atEnd);
+            if (grip) grip->atEnd();
             if (filled() > bars) stir(end, start);
         }
         if (pressOff != Vec2{}) {
@@ -410,80 +290,7 @@ private:
                              gesture.way.front().x + pressOff.x, gesture.way.front().y + pressOff.y, end.x, end.y));
         }
         game_.release();
-        pose(&Touched::afterRelease);
-        if (touched) {
-            game_.pass(kAnswering);
-            touched->answered = poseOfScene();
-        }
-    }
-
-    /// The hand must begin on the picture that it asks the child to take hold of: for a slide, what the
-    /// finger carries (or what it lifts away, when another picture takes its place in the hand); for a tap,
-    /// or a slide that carries nothing, what answers the touch under the finger.
-    void checkStart(const std::string& pointer, const Gesture& gesture, const Touched& touched) {
-        const Vec2 tip = gesture.way.front();
-        const Vec2 moved = touched.furtherOnAt - touched.onTheWayAt;
-        std::vector<const Sprite*> carried, lifted, answering;
-        for (const auto& [sprite, before] : touched.beforePress) {
-            if (!before.seen || !hasInk(before.image)) continue;
-            const auto poseAt = [sprite](const Poses& poses) -> const Pose* {
-                const auto pose = poses.find(sprite);
-                return pose == poses.end() ? nullptr : &pose->second;
-            };
-            const Pose* pressed = poseAt(touched.afterPress);
-            const Pose* onTheWay = poseAt(touched.onTheWay);
-            const Pose* furtherOn = poseAt(touched.furtherOn);
-            if (onTheWay && furtherOn && onTheWay->seen && furtherOn->seen &&
-                distance(furtherOn->centre - onTheWay->centre, moved) < kCarrying / 4) {
-                carried.push_back(sprite);
-                continue;
-            }
-            if (!boxHolds(before, tip) || isBackdrop(before)) continue;
-            if (!pressed || !pressed->seen) {
-                lifted.push_back(sprite);
-                continue;
-            }
-            for (const Poses* later : {&touched.afterPress, &touched.atEnd, &touched.afterRelease, &touched.answered}) {
-                const Pose* pose = poseAt(*later);
-                if (!pose || pose->answers(before)) {
-                    answering.push_back(sprite);
-                    break;
-                }
-            }
-        }
-        // Of the pictures that answer under the finger, the smallest is the one it pressed: a button, a piece
-        // or a tool, rather than the board or the pan that answers along with it.
-        if (answering.size() > 1) {
-            const Sprite* pressed = *std::ranges::min_element(answering, {}, [&](const Sprite* sprite) {
-                const Pose& pose = touched.beforePress.at(sprite);
-                return std::abs(pose.toScreen.determinant()) * pose.size.width * pose.size.height;
-            });
-            answering = {pressed};
-        }
-        const std::vector<const Sprite*>& asked = !carried.empty() ? carried : !lifted.empty() ? lifted : answering;
-        const Sprite* nearest = nullptr;
-        double nearestInk = INFINITY;
-        for (const Sprite* sprite : asked) {
-            const double away = inkDistance(touched.beforePress.at(sprite), tip);
-            if (away < nearestInk) nearest = sprite, nearestInk = away;
-        }
-        if (nearest && nearestInk == 0) return;
-        const std::string where =
-            fmt::format("{} by {} begins at ({:.0f}, {:.0f})", gesture.describe(), pointer, tip.x, tip.y);
-        if (!nearest) {
-            result_.startFailures.push_back(fmt::format("{}, where no picture answers it", where));
-        } else {
-            const Pose& pose = touched.beforePress.at(nearest);
-            const Vec2 pixel = pixelOf(pose, tip);
-            const InkMask& mask = InkMask::of(pose.image);
-            const char* how = !carried.empty() ? "carries" : !lifted.empty() ? "lifts" : "makes answer";
-            result_.startFailures.push_back(
-                fmt::format("{}, {:.0f} units from the drawn part of {} (its pixel ({:.0f}, {:.0f}) from the top left, "
-                            "of {} by {}), "
-                            "which it {}",
-                            where, nearestInk, pose.image, pixel.x, pixel.y, mask.width(), mask.height(), how));
-        }
-        note(result_.startFailures.back());
+        if (grip) grip->afterRelease(game_);
     }
 
     /// Keeps the finger going round the end of the slide until the bars stop growing.

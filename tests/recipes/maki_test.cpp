@@ -47,6 +47,24 @@ TEST_F(Maki, QuickTapsLeaveNoHandOrDishBehind) {
     EXPECT_FALSE(isSeen(dish.pointerHand));
 }
 
+TEST_F(Maki, TheArrowsShakeAboutTheirOwnPlaceRollAfterRoll) {
+    double farthest = 0;
+    game.afterFrame = [&] {
+        for (const auto& [arrow, place] :
+             {std::pair{dish.arrowLeft, Recipe2::kArrowLeft}, std::pair{dish.arrowRight, Recipe2::kArrowRight}}) {
+            if (isSeen(arrow)) farthest = std::max(farthest, distance(arrow->position(), place));
+        }
+    };
+    // Each tap comes while the arrow is part way through a shake.
+    for (int taps = 0; taps < Recipe2::kRolls * Recipe2::kTapsPerRoll; ++taps) {
+        ASSERT_TRUE(cook.cookUntilDue("tighten"));
+        game.pass(0.35);
+        finger.tap(dish.rolls[dish.rollIndex]);
+    }
+    game.afterFrame = nullptr;
+    EXPECT_LE(farthest, 5);
+}
+
 TEST_F(Maki, ABowlCannotBeTakenOnItsWayHome) {
     ASSERT_TRUE(cook.cookUntilDue("top a roll"));
     const Sprite* bowl = dish.toppingThumbs[2];

@@ -273,7 +273,7 @@ const std::vector<ToolCase>& toolTable() {
                             firstSeenOf(&DolmaRecipe::horizontalCutLines), {160, 137, 370, 222}),
         probed<DolmaRecipe>("dolma", "tongs", "lift out leaves", its(&DolmaRecipe::tongs), its(&DolmaRecipe::tongs),
                             its(&DolmaRecipe::touchFollower), firstSeenOf(&DolmaRecipe::cleanLeaves),
-                            firstSeenOf(&DolmaRecipe::cleanLeaves), {40, 120, 125, 215}),
+                            firstSeenOf(&DolmaRecipe::cleanLeaves), {40, 180, 120, 260}),
         boxed<Tamagoyaki_Recipe>("omelette", "bowl of beaten egg", "strain", its(&Tamagoyaki_Recipe::pouringBowl),
                                  its(&Tamagoyaki_Recipe::pouringBowl), its(&Tamagoyaki_Recipe::sieveTop),
                                  its(&Tamagoyaki_Recipe::sieveBack)),

@@ -75,8 +75,8 @@ void Recipe2::buildPanelAndPlates() {
 }
 
 void Recipe2::buildGuides() {
-    arrowLeft = sprite("arrow_left.png", {.at = {75, 274}, .hidden = true});
-    arrowRight = sprite("arrow_right.png", {.at = {464, 274}, .hidden = true});
+    arrowLeft = sprite("arrow_left.png", {.at = kArrowLeft, .hidden = true});
+    arrowRight = sprite("arrow_right.png", {.at = kArrowRight, .hidden = true});
     pointerHand = sprite("hand_poiner.png", {.at = {279, 391}, .z = 50, .rotation = -120, .hidden = true});
     hintHand = sprite("hand_poiner.png", {.at = {247, 453}, .z = 50, .hidden = true});
     whiteFlash = sprite("White_Screen.png", {.at = kScreenCentre, .globalZ = 3, .hidden = true});

@@ -17,6 +17,9 @@ public:
 
     static constexpr int kRolls = 4;
     static constexpr int kTapsPerRoll = 6;
+    /// Where the arrows that ask for the roll taps rest.
+    static constexpr Vec2 kArrowLeft{75, 274};
+    static constexpr Vec2 kArrowRight{464, 274};
     static constexpr int kToppings = 8;
 
     enum class Step {

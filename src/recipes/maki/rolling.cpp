@@ -32,8 +32,11 @@ Action shake(const Node* node, double secondsEachWay) {
     return sequence(moveTo(secondsEachWay, middle - Vec2{5, 0}), moveTo(secondsEachWay, middle + Vec2{5, 0}));
 }
 
-void wiggle(Node* arrow, double rest) {
+/// An arrow stopped part way through a shake goes back to its place first, or it would creep a little
+/// further towards the roll with every tap.
+void wiggle(Node* arrow, Vec2 place, double rest) {
     arrow->stopActions();
+    arrow->setPosition(place);
     arrow->run(forever(wait(rest), show(), repeat(2, shake(arrow, 0.1))));
 }
 
@@ -62,7 +65,7 @@ void Recipe2::startRoll() {
                               starPl({264, 240});
                               step = awaitTap(rollIndex, 1);
                           });
-    wiggle(arrowLeft, 2.5);
+    wiggle(arrowLeft, kArrowLeft, 2.5);
     step = Step::HandRolling;
 }
 
@@ -76,12 +79,12 @@ void Recipe2::tightenRoll() {
 
     // The arrows, and at last the hand, ask for the next tap.
     if (tap == 1) {
-        wiggle(arrowLeft, 0.2);
+        wiggle(arrowLeft, kArrowLeft, 0.2);
     } else {
         dismiss(arrowLeft);
         dismiss(arrowRight);
     }
-    if (tap >= 2 && tap <= 4) wiggle(arrowRight, 0.2);
+    if (tap >= 2 && tap <= 4) wiggle(arrowRight, kArrowRight, 0.2);
     if (tap == 5) {
         after(0.2, [this] {
             if (step == awaitTap(rollIndex, kTapsPerRoll)) arrowjump(Pointer::Roll);
