@@ -144,6 +144,8 @@ std::optional<std::string> GripWatch::missAt(Vec2 start) const {
             continue;
         }
         for (const Poses* later : {&afterPress_, &atEnd_, &afterRelease_, &answered_}) {
+            // A tap has no end of a slide to see.
+            if (later->empty()) continue;
             const Pose* pose = poseIn(*later, sprite);
             if (!pose || pose->answers(before)) {
                 answering.push_back(sprite);
@@ -168,7 +170,19 @@ std::optional<std::string> GripWatch::missAt(Vec2 start) const {
         if (away < nearestInk) nearest = sprite, nearestInk = away;
     }
     if (nearest && nearestInk == 0) return std::nullopt;
-    if (!nearest) return "where no picture answers it";
+    if (!nearest) {
+        // A slide that takes nothing is a rub across what it works on, such as dough to knead, and may begin
+        // on the bare counter beside it.
+        if (!onTheWay_.empty()) return std::nullopt;
+        // A tap whose answer lies elsewhere, such as a lamp that lights beside a knob, must still land on
+        // something drawn.
+        const bool isOnSomething = std::ranges::any_of(beforePress_, [&](const auto& each) {
+            const Pose& pose = each.second;
+            return pose.seen && !isBackdrop(pose) && inkDistance(pose, start) == 0;
+        });
+        if (isOnSomething) return std::nullopt;
+        return "where no picture answers it and nothing is drawn";
+    }
     const Pose& pose = beforePress_.at(nearest);
     const Vec2 pixel = pixelOf(pose, start);
     const InkMask& mask = InkMask::of(pose.image);
