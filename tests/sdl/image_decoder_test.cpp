@@ -16,11 +16,13 @@ using testing::ElementsAre;
 bool returnsInTime(std::function<void()> work) {
     std::promise<void> done;
     std::future<void> isDone = done.get_future();
-    std::thread([work = std::move(work), done = std::move(done)]() mutable {
+    std::thread worker([work = std::move(work), done = std::move(done)]() mutable {
         work();
         done.set_value();
-    }).detach();
-    return isDone.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    });
+    const bool isInTime = isDone.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    isInTime ? worker.join() : worker.detach();
+    return isInTime;
 }
 
 std::size_t threadsInProcess() {
