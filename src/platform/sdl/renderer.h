@@ -25,8 +25,8 @@ namespace zembrolia::sdl {
 /// own makes one of those that are ready.
 class Renderer {
 public:
-    /// Nearly all that a dish asks for, and a pop-up over it.
-    static constexpr std::size_t kKeptBytes = 80 << 20;
+    /// Most of what a dish asks for, and a pop-up over it, within the memory that the game may take.
+    static constexpr std::size_t kKeptBytes = 64 << 20;
 
     Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount());
 
