@@ -231,7 +231,9 @@ TEST_F(Drawing, aPictureLetGoIsDecodedAgainOnlyWhenItIsWanted) {
 
     engine().assets.image("flash.png");
     renderer->draw(list);
-    ASSERT_TRUE(comesTrue([&] { return renderer->decoder().readyBytes() == 4 * sizeof(Color); }));
+    // Done, it may have become a texture in the same frame.
+    ASSERT_TRUE(comesTrue(
+        [&] { return renderer->decoder().readyBytes() == 4 * sizeof(Color) || renderer->textureCount() == 2; }));
     std::filesystem::remove(folder / "flash.png");
     canvas().paint(flash, kScreen, kWhite);
     EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));

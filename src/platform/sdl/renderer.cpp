@@ -156,8 +156,9 @@ void Renderer::makeTextureAhead() {
 
 void Renderer::letGoOutOfSight() {
     for (std::size_t kept = keptBytes(); kept > kKeptBytes;) {
-        const auto oldest =
-            std::ranges::min_element(textures_, {}, [](const auto& texture) { return texture.second.lastFrame; });
+        const auto oldest = std::ranges::min_element(textures_, {}, [](const auto& texture) {
+            return std::pair{!texture.second.isShown, texture.second.lastFrame};
+        });
         if (oldest == textures_.end() || oldest->second.lastFrame == frame_) return;
         kept -= oldest->second.bytes;
         textures_.erase(oldest);
@@ -201,6 +202,7 @@ Renderer::Texture& Renderer::textureOf(const Picture& picture) {
         hasMadeTexture_ = true;
     }
     entry->second.lastFrame = frame_;
+    entry->second.isShown = true;
     return entry->second;
 }
 

@@ -19,14 +19,15 @@ namespace zembrolia::sdl {
 /// 2. those asked for in play, mostly by an action that is about to show them;
 /// 3. the rest, in the order each scene asked for them, the top scene's first, while the textures and
 ///    pixels kept come to less than `kKeptBytes`.
-/// The first two may go beyond it, and then the textures out of sight the longest are let go. The
+/// The first two may go beyond it, and then textures out of sight are let go: those shown before,
+/// the longest out of sight first, then those made ahead and not yet shown, the oldest first. The
 /// decoder remembers what it has decoded for the scenes on the stack, so a picture is decoded twice
 /// only if it was let go and is then shown or asked for in play. A frame that makes no texture of its
 /// own makes one of those that are ready.
 class Renderer {
 public:
-    /// Nearly all that a dish asks for, and a pop-up over it.
-    static constexpr std::size_t kKeptBytes = 80 << 20;
+    /// Most of what a dish asks for, and a pop-up over it, within the memory that the game may take.
+    static constexpr std::size_t kKeptBytes = 64 << 20;
 
     Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount());
 
@@ -42,6 +43,7 @@ private:
         bool isOpaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastFrame = 0;  ///< When it was last shown, or made.
+        bool isShown = false;         ///< Once at least.
     };
 
     struct Wanted {
