@@ -72,6 +72,29 @@ TEST_F(Paella, EachLineOfKetchupIsSqueezedByFollowingTheHintThatALetGoBrings) {
     }
 }
 
+// A child may go straight to where the hand ends rather than the way it went.
+TEST_F(Paella, EachKetchupHandEndsWhereTheNozzleMeetsItsLine) {
+    ASSERT_TRUE(cook.cookUntilDue("ketchup"));
+    for (const int line : {3, 2, 1}) {
+        SCOPED_TRACE(line);
+        ASSERT_TRUE(game.waitUntil([&] { return dish.cookStep == AwaitKetchup && isAtRest(dish.ketchupBottle); }));
+        fumble(dish.ketchupBottle);
+        // The last point of the fingertip before the hand hides or jumps back to the bottle.
+        ASSERT_TRUE(game.waitUntil([&] { return isSeen(dish.hintHand); }));
+        Vec2 end = finger.tipOf(dish.hintHand);
+        for (double shown = 0; shown < 5; shown += 1.0 / 60) {
+            game.frame();
+            const Vec2 tip = finger.tipOf(dish.hintHand);
+            if (!isSeen(dish.hintHand) || distance(tip, end) > 80) break;
+            end = tip;
+        }
+        finger.press(dish.ketchupBottle);
+        game.move(end);
+        game.release();
+        EXPECT_TRUE(dish.ketchupSpreads[line]->isRunningActions());
+    }
+}
+
 TEST_F(Paella, TappingHintsPointAtWhatTheyMean) {
     for (const char* move : {"smash", "lay out cloves", "chop garlic", "slice chorizo", "cut squid", "stove off"}) {
         SCOPED_TRACE(move);

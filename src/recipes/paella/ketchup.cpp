@@ -30,6 +30,12 @@ Action travel(std::span<const Vec2> path) {
     return sequence(legs);
 }
 
+/// Where the hand ends: with the finger where the nozzle meets the spot that blinks. A slide that only
+/// passed over the spot on its way would squeeze only for a finger that went the same way.
+Vec2 hintEndOver(const Node* guide) {
+    return guide->position() - kNozzle - kHintFingertip;
+}
+
 }  // namespace
 
 void Spanish_Paella::bringKetchup() {
@@ -38,6 +44,7 @@ void Spanish_Paella::bringKetchup() {
                .resting = ketchupBottle,
                .twin = heldKetchup,
                .home = kBottle,
+               .hint = {kTrayToPan.from, hintEndOver(ketchupGuides[kLines.size()])},
                .whenPutBack = beckon(1),
                .loop = "sauce_pour.mp3",
                .onPickUp =
@@ -76,9 +83,7 @@ void Spanish_Paella::finishKetchupLine() {
 
     Sprite* next = ketchupGuides[ketchupLine];
     next->run(forever(show(), fadeTo(0.7, 210), fadeTo(0.7, 150)));
-    // The first line's hint passes over its spot on the way to the pan; the later spots lie off
-    // that way, so the hint now ends with the finger where the nozzle meets the spot that blinks.
-    tool.hint.to = next->position() - kNozzle - kHintFingertip;
+    tool.hint.to = hintEndOver(next);
     cookStep = AwaitKetchup;
 }
 
