@@ -35,15 +35,4 @@ Vec2 pointInPicture(const Sprite* sprite, Vec2 onScreen) {
     return local;
 }
 
-bool isInkAt(const Sprite* sprite, Vec2 onScreen) {
-    if (std::abs(sprite->toScreen().determinant()) < 1e-9) return false;
-    const InkMask& mask = InkMask::of(sprite->image());
-    const Vec2 local = pointInPicture(sprite, onScreen);
-    // Node units are the picture's pixels, counted from its bottom-left corner.
-    const Size size = sprite->size();
-    const int x = int(std::floor(local.x * mask.width() / size.width));
-    const int y = int(std::floor((size.height - local.y) * mask.height() / size.height));
-    return mask.isInk(x, y);
-}
-
 }  // namespace zembrolia

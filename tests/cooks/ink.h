@@ -29,7 +29,4 @@ private:
 /// with the sprite's flips undone.
 Vec2 pointInPicture(const Sprite* sprite, Vec2 onScreen);
 
-/// Whether the point of the screen falls on a drawn pixel of the sprite's picture, not on its clear margin.
-bool isInkAt(const Sprite* sprite, Vec2 onScreen);
-
 }  // namespace zembrolia
