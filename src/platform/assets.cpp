@@ -45,6 +45,11 @@ std::vector<const Picture*> Assets::takeWantedImages() {
     return std::exchange(wanted_, {});
 }
 
+void Assets::askForPicturesOf(std::string_view scene) {
+    std::ifstream list(path(std::string(scene) + ".pictures"));
+    for (std::string file; std::getline(list, file);) image(file);
+}
+
 const ParticleFile& Assets::particles(const std::string& file) {
     const auto [entry, isNew] = particles_.try_emplace(file);
     if (isNew) {

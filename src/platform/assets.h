@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     /// for. A scene asks for all of its images as it builds its nodes, the hidden ones too, so that
     /// whoever draws can decode them before they are first shown.
     std::vector<const Picture*> takeWantedImages();
+    /// Asks for every picture baked from the scene folder `scene`, after those asked for so far, so that
+    /// a picture the scene first shows in play, by `setImage` or a node made then, is decoded ahead too.
+    /// A folder without a list asks for nothing.
+    void askForPicturesOf(std::string_view scene);
     const ParticleFile& particles(const std::string& file);
     std::uint64_t newPictureId() { return ++lastPictureId_; }
 

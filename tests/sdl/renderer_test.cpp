@@ -36,10 +36,14 @@ protected:
         renderer.emplace(*target, fonts);
     }
 
-    const Picture& image(const std::string& file, Bitmap bitmap) {
+    void save(const std::string& file, Bitmap bitmap) const {
         const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
                                                                  bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
         IMG_SavePNG(surface.get(), (folder / file).c_str());
+    }
+
+    const Picture& image(const std::string& file, Bitmap bitmap) {
+        save(file, std::move(bitmap));
         return engine().assets.image(file);
     }
 
@@ -238,6 +242,27 @@ TEST_F(Drawing, aPictureLetGoIsDecodedAgainOnlyWhenItIsWanted) {
     canvas().paint(flash, kScreen, kWhite);
     EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
     EXPECT_EQ(renderer->decoder().counts().again, 1);
+    EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
+}
+
+// A roll that changes its picture in play, which nothing asked for as the dish was built.
+TEST_F(Drawing, aPictureOnItsScenesListIsDecodedAheadOfBeingSetInPlay) {
+    save("rolled.png", Bitmap::filled(2, 2, kGreen));
+    std::ofstream(folder / "dish.pictures") << "shown.png\nrolled.png\n";
+    canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
+    engine().assets.askForPicturesOf("dish");
+    engine().assets.askForPicturesOf("no list");
+    ASSERT_TRUE(comesTrue([&] {
+        renderer->draw(list);
+        return renderer->textureCount() == 2;
+    }));
+
+    std::filesystem::remove(folder / "rolled.png");
+    const std::size_t decodedBefore = renderer->decoder().counts().onCaller;
+    list.quads.clear();
+    canvas().paint(engine().assets.image("rolled.png"), kScreen, kWhite);
+    EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
+    EXPECT_EQ(renderer->decoder().counts().onCaller, decodedBefore);
     EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
 }
 
