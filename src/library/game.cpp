@@ -46,8 +46,7 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
 template <int level>
 ScenePtr buildDish() {
     ScenePtr scene = kDishes[level - 1].createScene();
-    engine().assets.askForPicturesOf(kDishes[level - 1].folder);
-    engine().assets.askForPicturesOf("common");
+    engine().assets.askForPicturesOf({kDishes[level - 1].folder, "common"});
     return scene;
 }
 

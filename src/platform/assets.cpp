@@ -1,5 +1,6 @@
 #include "platform/assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 
@@ -29,15 +30,20 @@ std::optional<Size> readPngSize(const std::filesystem::path& path) {
 
 }  // namespace
 
-const Picture& Assets::image(const std::string& file) {
+const Picture& Assets::known(const std::string& file) {
     const auto [entry, isNew] = images_.try_emplace(file);
     if (isNew) {
         const std::optional<Size> size = readPngSize(path(file));
         if (!size) reportBadFile(file);
         entry->second = {.id = newPictureId(), .size = size.value_or(kStandInSize), .file = file};
     }
-    if (isWanted_.insert(&entry->second).second) wanted_.push_back(&entry->second);
     return entry->second;
+}
+
+const Picture& Assets::image(const std::string& file) {
+    const Picture& picture = known(file);
+    if (isWanted_.insert(&picture).second) wanted_.push_back(&picture);
+    return picture;
 }
 
 std::vector<const Picture*> Assets::takeWantedImages() {
@@ -45,9 +51,15 @@ std::vector<const Picture*> Assets::takeWantedImages() {
     return std::exchange(wanted_, {});
 }
 
-void Assets::askForPicturesOf(std::string_view scene) {
-    std::ifstream list(path(std::string(scene) + ".pictures"));
-    for (std::string file; std::getline(list, file);) image(file);
+void Assets::askForPicturesOf(std::initializer_list<std::string_view> scenes) {
+    std::vector<const Picture*> pictures;
+    for (const std::string_view scene : scenes) {
+        std::ifstream list(path(std::string(scene) + ".pictures"));
+        for (std::string file; std::getline(list, file);) pictures.push_back(&known(file));
+    }
+    std::ranges::stable_sort(pictures, {},
+                             [](const Picture* picture) { return picture->size.width * picture->size.height; });
+    for (const Picture* picture : pictures) image(picture->file);
 }
 
 const ParticleFile& Assets::particles(const std::string& file) {

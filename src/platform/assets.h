@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,15 +25,18 @@ public:
     /// for. A scene asks for all of its images as it builds its nodes, the hidden ones too, so that
     /// whoever draws can decode them before they are first shown.
     std::vector<const Picture*> takeWantedImages();
-    /// Asks for every picture baked from the scene folder `scene`, after those asked for so far, so that
-    /// a picture the scene first shows in play, by `setImage` or a node made then, is decoded ahead too.
-    /// A folder without a list asks for nothing.
-    void askForPicturesOf(std::string_view scene);
+    /// Asks for every picture baked from these scene folders, after those asked for so far and the
+    /// smallest first, so that a picture that a scene first shows in play, by `setImage` or a node made
+    /// then, is decoded ahead too, and as many of them as there is room for. A folder without a list
+    /// asks for nothing.
+    void askForPicturesOf(std::initializer_list<std::string_view> scenes);
     const ParticleFile& particles(const std::string& file);
     std::uint64_t newPictureId() { return ++lastPictureId_; }
 
 private:
     std::filesystem::path folder_;
+    const Picture& known(const std::string& file);
+
     std::unordered_map<std::string, Picture> images_;
     std::unordered_map<std::string, ParticleFile> particles_;
     std::vector<const Picture*> wanted_;

@@ -250,8 +250,7 @@ TEST_F(Drawing, aPictureOnItsScenesListIsDecodedAheadOfBeingSetInPlay) {
     save("rolled.png", Bitmap::filled(2, 2, kGreen));
     std::ofstream(folder / "dish.pictures") << "shown.png\nrolled.png\n";
     canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
-    engine().assets.askForPicturesOf("dish");
-    engine().assets.askForPicturesOf("no list");
+    engine().assets.askForPicturesOf({"dish", "no list"});
     ASSERT_TRUE(comesTrue([&] {
         renderer->draw(list);
         return renderer->textureCount() == 2;

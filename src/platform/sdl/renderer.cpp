@@ -170,7 +170,7 @@ void Renderer::letGoOutOfSight() {
 void Renderer::decodeAhead() {
     std::size_t kept = keptBytes();
     for (Scene& scene : std::views::reverse(scenes_)) {
-        while (kept < kKeptBytes && scene.handedOver < scene.asked.size()) {
+        while (kept + kRoomForShown < kKeptBytes && scene.handedOver < scene.asked.size()) {
             const Wanted& picture = scene.asked[scene.handedOver++];
             if (textures_.contains(picture.id) || decoder_.knows(picture.id)) continue;
             decoder_.prepare(picture.id, engine().assets.path(picture.file), picture.bytes, false);

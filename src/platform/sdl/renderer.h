@@ -18,7 +18,7 @@ namespace zembrolia::sdl {
 /// 1. those in the frame; one that is not ready then is taken by the frame itself;
 /// 2. those asked for in play, mostly by an action that is about to show them;
 /// 3. the rest, in the order each scene asked for them, the top scene's first, while the textures and
-///    pixels kept come to less than `kKeptBytes`.
+///    pixels kept leave `kRoomForShown` of `kKeptBytes`.
 /// The first two may go beyond it, and then textures out of sight are let go: those shown before,
 /// the longest out of sight first, then those made ahead and not yet shown, the oldest first. The
 /// decoder remembers what it has decoded for the scenes on the stack, so a picture is decoded twice
@@ -28,6 +28,8 @@ class Renderer {
 public:
     /// Most of what a dish asks for, and a pop-up over it, within the memory that the game may take.
     static constexpr std::size_t kKeptBytes = 64 << 20;
+    /// Of those, what decoding ahead leaves for what is shown or asked for in play, and for a pop-up.
+    static constexpr std::size_t kRoomForShown = 16 << 20;
 
     Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount());
 
