@@ -23,13 +23,15 @@ namespace zembrolia::sdl {
 /// the longest out of sight first, then those made ahead and not yet shown, the oldest first. The
 /// decoder remembers what it has decoded for the scenes on the stack, so a picture is decoded twice
 /// only if it was let go and is then shown or asked for in play. A frame that makes no texture of its
-/// own makes one of those that are ready.
+/// own makes one of those that are ready. The frame that opens a scene helps the threads for a while.
 class Renderer {
 public:
     /// Most of what a dish asks for, and a pop-up over it, within the memory that the game may take.
     static constexpr std::size_t kKeptBytes = 64 << 20;
     /// Of those, what decoding ahead leaves for what is shown or asked for in play, and for a pop-up.
     static constexpr std::size_t kRoomForShown = 16 << 20;
+    /// How long the frame that opens a scene decodes what it asked for, from the start of its drawing.
+    static constexpr std::chrono::milliseconds kOpeningDecodes{20};
 
     Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount());
 
@@ -63,7 +65,7 @@ private:
     };
 
     static Wanted wantedOf(const Picture& picture);
-    void followStack(const DrawList& list);
+    bool followStack(const DrawList& list);
     void takeAsked(bool isNewScene);
     void prepare(const Wanted& picture, bool isNeededSoon);
     void makeTextureAhead();
