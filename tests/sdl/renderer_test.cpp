@@ -265,9 +265,10 @@ TEST_F(Drawing, aPictureOnItsScenesListIsDecodedAheadOfBeingSetInPlay) {
     EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
 }
 
-// Without threads to decode them, what waits shows the order.
+// Without threads to decode them, and without the help of the frame that opens the scene, what waits
+// shows the order.
 TEST_F(Drawing, picturesAreDecodedSoonestNeededFirst) {
-    Renderer waiting(*target, fonts, 0);
+    Renderer waiting(*target, fonts, 0, {});
     canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
     const Picture& small = image("small.png", Bitmap::filled(1, 1, kRed));
     const Picture& large = image("large.png", Bitmap::filled(4, 4, kRed));
@@ -286,6 +287,27 @@ TEST_F(Drawing, picturesAreDecodedSoonestNeededFirst) {
     waiting.draw(list);
     EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(middle.id, small.id));
     EXPECT_EQ(waiting.decoder().counts().onCaller, 2);
+}
+
+// A hint hand that a dish builds hidden and shows as soon as play begins.
+TEST_F(Drawing, theFrameThatOpensASceneDecodesWhatTheSceneAskedFor) {
+    Renderer opening(*target, fonts, 0);
+    canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
+    const Picture& hand = image("hand.png", Bitmap::filled(2, 2, kGreen));
+    opening.draw(list);
+    EXPECT_THAT(opening.decoder().waiting(), testing::IsEmpty());
+    EXPECT_EQ(opening.decoder().readyBytes(), 4 * sizeof(Color));
+
+    // In play, what is asked for is left to the threads.
+    const Picture& later = image("later.png", Bitmap::filled(3, 3, kBlue));
+    std::filesystem::remove(folder / "hand.png");
+    const std::size_t decodedBefore = opening.decoder().counts().onCaller;
+    list.quads.clear();
+    canvas().paint(hand, kScreen, kWhite);
+    opening.draw(list);
+    EXPECT_THAT(opening.decoder().waiting(), ElementsAre(later.id));
+    EXPECT_EQ(opening.decoder().counts().onCaller, decodedBefore);
+    EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
 }
 
 TEST_F(Drawing, aTruncatedImageIsReportedOnceAndStillShows) {

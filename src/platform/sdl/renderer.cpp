@@ -62,8 +62,13 @@ bool isSoftware(SDL_Renderer& target) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads)
-    : target_(target), fonts_(fonts), isSoftware_(isSoftware(target)), decoder_(decodingThreads) {}
+Renderer::Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads,
+                   std::chrono::milliseconds openingDecodes)
+    : target_(target),
+      fonts_(fonts),
+      isSoftware_(isSoftware(target)),
+      openingDecodes_(openingDecodes),
+      decoder_(decodingThreads) {}
 
 void Renderer::draw(const DrawList& list) {
     const auto start = std::chrono::steady_clock::now();
@@ -101,7 +106,7 @@ void Renderer::draw(const DrawList& list) {
     decodeAhead();
     // Opening a scene takes a while anyway; it goes on to decode what the scene asked for, so that less
     // is left for the threads once play has begun.
-    if (opensScene) decoder_.decodeHereUntil(start + kOpeningDecodes);
+    if (opensScene) decoder_.decodeHereUntil(start + openingDecodes_);
 }
 
 Renderer::Wanted Renderer::wantedOf(const Picture& picture) {

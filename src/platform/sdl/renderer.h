@@ -33,7 +33,8 @@ public:
     /// How long the frame that opens a scene decodes what it asked for, from the start of its drawing.
     static constexpr std::chrono::milliseconds kOpeningDecodes{20};
 
-    Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount());
+    Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount(),
+             std::chrono::milliseconds openingDecodes = kOpeningDecodes);
 
     void draw(const DrawList& list);
     /// For when the graphics device has lost them.
@@ -84,6 +85,7 @@ private:
     std::vector<Scene> scenes_;    ///< As the stack, the bottom first.
     bool hasMadeTexture_ = false;  ///< In this frame.
     std::uint64_t frame_ = 0;
+    std::chrono::milliseconds openingDecodes_;
     ImageDecoder decoder_;
 };
 
