@@ -41,12 +41,12 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"dolma", DolmaRecipe::createScene},
 }};
 
-/// A dish asks for the pictures of its own folder and the shared one after those it shows as it opens,
-/// so that those it first shows in play are decoded ahead as well.
+/// A dish asks for its pictures in the order it needs them, the shared folder's too, so that those it
+/// first shows in play are decoded ahead as well.
 template <int level>
 ScenePtr buildDish() {
     ScenePtr scene = kDishes[level - 1].createScene();
-    engine().assets.askForPicturesOf({kDishes[level - 1].folder, "common"});
+    engine().assets.askAheadFor(kDishes[level - 1].folder, {kDishes[level - 1].folder, "common"});
     return scene;
 }
 

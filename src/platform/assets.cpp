@@ -51,15 +51,24 @@ std::vector<const Picture*> Assets::takeWantedImages() {
     return std::exchange(wanted_, {});
 }
 
-void Assets::askForPicturesOf(std::initializer_list<std::string_view> scenes) {
-    std::vector<const Picture*> pictures;
-    for (const std::string_view scene : scenes) {
-        std::ifstream list(path(std::string(scene) + ".pictures"));
-        for (std::string file; std::getline(list, file);) pictures.push_back(&known(file));
+void Assets::askAheadFor(std::string_view dish, std::initializer_list<std::string_view> folders) {
+    const auto listed = [this](const std::string& list) {
+        std::vector<const Picture*> pictures;
+        std::ifstream lines(path(list));
+        for (std::string file; std::getline(lines, file);) pictures.push_back(&known(file));
+        return pictures;
+    };
+    const auto want = [this](const Picture* picture) { image(picture->file); };
+
+    const std::vector<const Picture*> built = takeWantedImages();
+    std::ranges::for_each(listed(std::string(dish) + ".order"), want);
+    std::ranges::for_each(built, want);
+    std::vector<const Picture*> rest;
+    for (const std::string_view folder : folders) {
+        std::ranges::copy(listed(std::string(folder) + ".pictures"), std::back_inserter(rest));
     }
-    std::ranges::stable_sort(pictures, {},
-                             [](const Picture* picture) { return picture->size.width * picture->size.height; });
-    for (const Picture* picture : pictures) image(picture->file);
+    std::ranges::stable_sort(rest, {}, [](const Picture* picture) { return picture->size.width * picture->size.height; });
+    std::ranges::for_each(rest, want);
 }
 
 const ParticleFile& Assets::particles(const std::string& file) {

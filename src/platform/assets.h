@@ -25,11 +25,13 @@ public:
     /// for. A scene asks for all of its images as it builds its nodes, the hidden ones too, so that
     /// whoever draws can decode them before they are first shown.
     std::vector<const Picture*> takeWantedImages();
-    /// Asks for every picture baked from these scene folders, after those asked for so far and the
-    /// smallest first, so that a picture that a scene first shows in play, by `setImage` or a node made
-    /// then, is decoded ahead too, and as many of them as there is room for. A folder without a list
-    /// asks for nothing.
-    void askForPicturesOf(std::initializer_list<std::string_view> scenes);
+    /// For a dish that has just been built, puts what it asks for in the order of need: first the
+    /// pictures it shows as its cook makes it, in the order in which it first shows them (`<dish>.order`),
+    /// then the rest of what it asked for as it was built, then every other picture baked from these
+    /// folders (`<folder>.pictures`), the smallest first, for what a child may do beside the cook. Those
+    /// it first shows in play, by `setImage` or a node made then, are so decoded ahead as well. A list
+    /// that is missing asks for nothing.
+    void askAheadFor(std::string_view dish, std::initializer_list<std::string_view> folders);
     const ParticleFile& particles(const std::string& file);
     std::uint64_t newPictureId() { return ++lastPictureId_; }
 

@@ -250,7 +250,7 @@ TEST_F(Drawing, aPictureOnItsScenesListIsDecodedAheadOfBeingSetInPlay) {
     save("rolled.png", Bitmap::filled(2, 2, kGreen));
     std::ofstream(folder / "dish.pictures") << "shown.png\nrolled.png\n";
     canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
-    engine().assets.askForPicturesOf({"dish", "no list"});
+    engine().assets.askAheadFor("dish", {"dish", "no list"});
     ASSERT_TRUE(comesTrue([&] {
         renderer->draw(list);
         return renderer->textureCount() == 2;
@@ -263,6 +263,23 @@ TEST_F(Drawing, aPictureOnItsScenesListIsDecodedAheadOfBeingSetInPlay) {
     EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
     EXPECT_EQ(renderer->decoder().counts().onCaller, decodedBefore);
     EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
+}
+
+// What the dish shows as it is cooked, in the order it first shows it; what else it built; the rest of
+// its folder, the smallest first.
+TEST_F(Drawing, aDishAsksForItsPicturesInTheOrderOfNeed) {
+    Renderer waiting(*target, fonts, 0, {});
+    std::ofstream(folder / "dish.order") << "later.png\nbuilt.png\n";
+    std::ofstream(folder / "dish.pictures") << "large.png\nbuilt.png\nsmall.png\n";
+    const Picture& later = image("later.png", Bitmap::filled(2, 2, kRed));
+    const Picture& small = image("small.png", Bitmap::filled(1, 1, kRed));
+    const Picture& large = image("large.png", Bitmap::filled(4, 4, kRed));
+    engine().assets.takeWantedImages();
+    const Picture& other = image("other.png", Bitmap::filled(3, 3, kRed));
+    const Picture& built = image("built.png", Bitmap::filled(3, 3, kRed));
+    engine().assets.askAheadFor("dish", {"dish"});
+    waiting.draw(list);
+    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(later.id, built.id, other.id, small.id, large.id));
 }
 
 // Without threads to decode them, and without the help of the frame that opens the scene, what waits
