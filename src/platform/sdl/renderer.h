@@ -29,7 +29,7 @@ public:
     /// Most of what a dish asks for, and a pop-up over it, within the memory that the game may take.
     static constexpr std::size_t kKeptBytes = 64 << 20;
     /// Of those, what decoding ahead leaves for what is shown or asked for in play, and for a pop-up.
-    static constexpr std::size_t kRoomForShown = 16 << 20;
+    static constexpr std::size_t kRoomForShown = 12 << 20;
     /// How long the frame that opens a scene decodes what it asked for, from the start of its drawing.
     static constexpr std::chrono::milliseconds kOpeningDecodes{20};
 
