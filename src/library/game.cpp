@@ -1,6 +1,6 @@
 #include "library/game.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "app/game_app.h"
 #include "app/level_switch.h"
@@ -9,6 +9,7 @@
 #include "customers/old_exit_overlay.h"
 #include "customers/old_loading_screen.h"
 #include "customers/serving/serving.h"
+#include "platform/engine.h"
 #include "recipes/dolma/dolma.h"
 #include "recipes/dumplings/dumplings.h"
 #include "recipes/focaccia/focaccia.h"
@@ -40,9 +41,23 @@ constexpr std::array<Dish, MaxLevel> kDishes{{
     {"dolma", DolmaRecipe::createScene},
 }};
 
+/// A dish asks for its pictures in the order it needs them, the shared folder's too, so that those it
+/// first shows in play are decoded ahead as well.
+template <int level>
+ScenePtr buildDish() {
+    ScenePtr scene = kDishes[level - 1].createScene();
+    engine().assets.askAheadFor(kDishes[level - 1].folder, {kDishes[level - 1].folder, "common"});
+    return scene;
+}
+
+constexpr LevelFactories kBuilders = []<std::size_t... i>(std::index_sequence<i...>) {
+    return LevelFactories{buildDish<i + 1>...};
+}
+(std::make_index_sequence<MaxLevel>{});
+
 ScenePtr openDish(int level) {
     whichFood = level;
-    return kDishes[level - 1].createScene();
+    return kBuilders[level - 1]();
 }
 
 /// Nobody has come through the lobby, so the customer and the order are drawn here.
@@ -55,9 +70,7 @@ ScenePtr openServing() {
 }  // namespace
 
 std::unique_ptr<Application> makeGame() {
-    LevelFactories factories;
-    std::ranges::transform(kDishes, factories.begin(), &Dish::createScene);
-    setLevelFactories(factories);
+    setLevelFactories(kBuilders);
     return std::make_unique<GameApp>();
 }
 

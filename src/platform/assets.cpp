@@ -1,5 +1,6 @@
 #include "platform/assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <utility>
 
@@ -29,20 +30,45 @@ std::optional<Size> readPngSize(const std::filesystem::path& path) {
 
 }  // namespace
 
-const Picture& Assets::image(const std::string& file) {
+const Picture& Assets::known(const std::string& file) {
     const auto [entry, isNew] = images_.try_emplace(file);
     if (isNew) {
         const std::optional<Size> size = readPngSize(path(file));
         if (!size) reportBadFile(file);
         entry->second = {.id = newPictureId(), .size = size.value_or(kStandInSize), .file = file};
     }
-    if (isWanted_.insert(&entry->second).second) wanted_.push_back(&entry->second);
     return entry->second;
+}
+
+const Picture& Assets::image(const std::string& file) {
+    const Picture& picture = known(file);
+    if (isWanted_.insert(&picture).second) wanted_.push_back(&picture);
+    return picture;
 }
 
 std::vector<const Picture*> Assets::takeWantedImages() {
     isWanted_.clear();
     return std::exchange(wanted_, {});
+}
+
+void Assets::askAheadFor(std::string_view dish, std::initializer_list<std::string_view> folders) {
+    const auto listed = [this](const std::string& list) {
+        std::vector<const Picture*> pictures;
+        std::ifstream lines(path(list));
+        for (std::string file; std::getline(lines, file);) pictures.push_back(&known(file));
+        return pictures;
+    };
+    const auto want = [this](const Picture* picture) { image(picture->file); };
+
+    const std::vector<const Picture*> built = takeWantedImages();
+    std::ranges::for_each(listed(std::string(dish) + ".order"), want);
+    std::ranges::for_each(built, want);
+    std::vector<const Picture*> rest;
+    for (const std::string_view folder : folders) {
+        std::ranges::copy(listed(std::string(folder) + ".pictures"), std::back_inserter(rest));
+    }
+    std::ranges::stable_sort(rest, {}, [](const Picture* picture) { return picture->size.width * picture->size.height; });
+    std::ranges::for_each(rest, want);
 }
 
 const ParticleFile& Assets::particles(const std::string& file) {

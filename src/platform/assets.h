@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -23,11 +25,20 @@ public:
     /// for. A scene asks for all of its images as it builds its nodes, the hidden ones too, so that
     /// whoever draws can decode them before they are first shown.
     std::vector<const Picture*> takeWantedImages();
+    /// For a dish that has just been built, puts what it asks for in the order of need: first the
+    /// pictures it shows as its cook makes it, in the order in which it first shows them (`<dish>.order`),
+    /// then the rest of what it asked for as it was built, then every other picture baked from these
+    /// folders (`<folder>.pictures`), the smallest first, for what a child may do beside the cook. Those
+    /// it first shows in play, by `setImage` or a node made then, are so decoded ahead as well. A list
+    /// that is missing asks for nothing.
+    void askAheadFor(std::string_view dish, std::initializer_list<std::string_view> folders);
     const ParticleFile& particles(const std::string& file);
     std::uint64_t newPictureId() { return ++lastPictureId_; }
 
 private:
     std::filesystem::path folder_;
+    const Picture& known(const std::string& file);
+
     std::unordered_map<std::string, Picture> images_;
     std::unordered_map<std::string, ParticleFile> particles_;
     std::vector<const Picture*> wanted_;

@@ -52,6 +52,18 @@ TEST_F(BakePictures, IdsAreLookedUpInSheetThenFolderThenKit) {
     EXPECT_EQ(look("copy.png"), "4x3 #ff0000ff");
 }
 
+// The game asks for a scene's whole list as the scene is built, so that it can decode them ahead.
+TEST_F(BakePictures, EachSceneListsThePicturesOfItsFolder) {
+    sheet("kit/base.svg", square("a", "#000"));
+    sheet("soup/pot.svg", picture("pot.png", "a") + picture("lid.png", "a"));
+    sheet("soup/bowl.svg", picture("bowl.png", "a"));
+    sheet("cake/tin.svg", R"(<svg id="tin.png" same="pot.png"/>)");
+    EXPECT_EQ(bake().errors, Words{});
+    EXPECT_EQ(readFile(output / "soup.pictures"), "bowl.png\npot.png\nlid.png\n");
+    EXPECT_EQ(readFile(output / "cake.pictures"), "tin.png\n");
+    EXPECT_FALSE(fs::exists(output / "kit.pictures"));
+}
+
 TEST_F(BakePictures, KitStylesApplyAndAlphaIsStraight) {
     sheet("kit/base.svg", "<style>.mist { fill: #fff; fill-opacity: .2 }</style>");
     sheet("soup/pot.svg",
@@ -64,7 +76,7 @@ TEST_F(BakePictures, OnlyWhatChangedIsBakedAgain) {
     const std::string shapes = square("a", "url(#skin)") + square("b", "#000");
     sheet("kit/base.svg", shapes + paint("skin", "#00f"));
     sheet("soup/pot.svg", picture("a.png", "a") + picture("b.png", "b"));
-    EXPECT_EQ(bake().baked, 2);
+    EXPECT_EQ(bake().baked, 3) << "the two and the list of them";
     EXPECT_EQ(bake().baked, 0);
 
     sheet("kit/base.svg", square("unused", "#fff") + shapes + paint("skin", "#f00"));
@@ -87,7 +99,7 @@ TEST_F(BakePictures, OutputsGoWithTheirSourceButOutliveItsFaults) {
     EXPECT_TRUE(fs::exists(output / "tin.png"));
 
     fs::remove(assets / "art/cake/tin.svg");
-    EXPECT_EQ(bake().removed, 1);
+    EXPECT_EQ(bake().removed, 2) << "the picture and its scene's list";
     EXPECT_FALSE(fs::exists(output / "tin.png"));
     EXPECT_TRUE(fs::exists(output / "pot.png"));
     EXPECT_TRUE(fs::exists(output / "notes.txt"));

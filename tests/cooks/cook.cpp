@@ -2,6 +2,7 @@
 
 #include "app/screens/level_complete_screen.h"
 #include "cooks/gallery.h"
+#include "cooks/shown_order.h"
 
 namespace zembrolia {
 namespace {
@@ -145,13 +146,20 @@ void cookWithEveryTaste(const std::string& name) {
             current = move.name;
             if (taste == 0 || move.name == "done") gallery.step(move.name);
         };
+        ShownOrder shown(name);
         if (taste == 0) {
             cook.finger.beforeRelease = [&] { gallery.step(current + ", held"); };
-            game.afterFrame = [&] { gallery.meanwhile(); };
+            game.afterFrame = [&] {
+                gallery.meanwhile();
+                shown.note();
+            };
         }
 
         ASSERT_TRUE(cook.finish());
         EXPECT_EQ(whichDish, taste + 1);
+        if (taste == 0) {
+            EXPECT_TRUE(shown.check());
+        }
     }
 }
 

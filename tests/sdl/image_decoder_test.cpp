@@ -125,6 +125,20 @@ TEST_F(Decoding, aMissingOrDamagedFileComesEmptyAndAnOpaqueOneIsKnown) {
     EXPECT_TRUE(decoder.take(3, folder / "opaque.png").isOpaque);
 }
 
+TEST_F(Decoding, theCallerDecodesWhatWaitsUntilItsTimeIsUp) {
+    ImageDecoder alone(0);
+    for (int id = 1; id <= 2; ++id) alone.prepare(id, write(id), kBytes, false);
+    alone.decodeHereUntil(std::chrono::steady_clock::now());
+    EXPECT_THAT(alone.waiting(), ElementsAre(1, 2));
+
+    alone.decodeHereUntil(std::chrono::steady_clock::now() + std::chrono::seconds(10));
+    EXPECT_THAT(alone.waiting(), testing::IsEmpty());
+    EXPECT_EQ(alone.readyBytes(), 2 * kBytes);
+    std::filesystem::remove(folder / "2.png");
+    expectNumber(alone.take(2, folder / "2.png"), 2);
+    EXPECT_EQ(alone.counts().onCaller, 2);
+}
+
 // Its threads must neither hang it nor outlive it.
 TEST_F(Decoding, goesWhileThereIsStillWorkWaiting) {
     const auto file = write(7, 1000, 1000);

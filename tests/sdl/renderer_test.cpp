@@ -36,10 +36,14 @@ protected:
         renderer.emplace(*target, fonts);
     }
 
-    const Picture& image(const std::string& file, Bitmap bitmap) {
+    void save(const std::string& file, Bitmap bitmap) const {
         const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 32,
                                                                  bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
         IMG_SavePNG(surface.get(), (folder / file).c_str());
+    }
+
+    const Picture& image(const std::string& file, Bitmap bitmap) {
+        save(file, std::move(bitmap));
         return engine().assets.image(file);
     }
 
@@ -241,9 +245,47 @@ TEST_F(Drawing, aPictureLetGoIsDecodedAgainOnlyWhenItIsWanted) {
     EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
 }
 
-// Without threads to decode them, what waits shows the order.
+// A roll that changes its picture in play, which nothing asked for as the dish was built.
+TEST_F(Drawing, aPictureOnItsScenesListIsDecodedAheadOfBeingSetInPlay) {
+    save("rolled.png", Bitmap::filled(2, 2, kGreen));
+    std::ofstream(folder / "dish.pictures") << "shown.png\nrolled.png\n";
+    canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
+    engine().assets.askAheadFor("dish", {"dish", "no list"});
+    ASSERT_TRUE(comesTrue([&] {
+        renderer->draw(list);
+        return renderer->textureCount() == 2;
+    }));
+
+    std::filesystem::remove(folder / "rolled.png");
+    const std::size_t decodedBefore = renderer->decoder().counts().onCaller;
+    list.quads.clear();
+    canvas().paint(engine().assets.image("rolled.png"), kScreen, kWhite);
+    EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
+    EXPECT_EQ(renderer->decoder().counts().onCaller, decodedBefore);
+    EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
+}
+
+// What the dish shows as it is cooked, in the order it first shows it; what else it built; the rest of
+// its folder, the smallest first.
+TEST_F(Drawing, aDishAsksForItsPicturesInTheOrderOfNeed) {
+    Renderer waiting(*target, fonts, 0, {});
+    std::ofstream(folder / "dish.order") << "later.png\nbuilt.png\n";
+    std::ofstream(folder / "dish.pictures") << "large.png\nbuilt.png\nsmall.png\n";
+    const Picture& later = image("later.png", Bitmap::filled(2, 2, kRed));
+    const Picture& small = image("small.png", Bitmap::filled(1, 1, kRed));
+    const Picture& large = image("large.png", Bitmap::filled(4, 4, kRed));
+    engine().assets.takeWantedImages();
+    const Picture& other = image("other.png", Bitmap::filled(3, 3, kRed));
+    const Picture& built = image("built.png", Bitmap::filled(3, 3, kRed));
+    engine().assets.askAheadFor("dish", {"dish"});
+    waiting.draw(list);
+    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(later.id, built.id, other.id, small.id, large.id));
+}
+
+// Without threads to decode them, and without the help of the frame that opens the scene, what waits
+// shows the order.
 TEST_F(Drawing, picturesAreDecodedSoonestNeededFirst) {
-    Renderer waiting(*target, fonts, 0);
+    Renderer waiting(*target, fonts, 0, {});
     canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
     const Picture& small = image("small.png", Bitmap::filled(1, 1, kRed));
     const Picture& large = image("large.png", Bitmap::filled(4, 4, kRed));
@@ -262,6 +304,27 @@ TEST_F(Drawing, picturesAreDecodedSoonestNeededFirst) {
     waiting.draw(list);
     EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(middle.id, small.id));
     EXPECT_EQ(waiting.decoder().counts().onCaller, 2);
+}
+
+// A hint hand that a dish builds hidden and shows as soon as play begins.
+TEST_F(Drawing, theFrameThatOpensASceneDecodesWhatTheSceneAskedFor) {
+    Renderer opening(*target, fonts, 0);
+    canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
+    const Picture& hand = image("hand.png", Bitmap::filled(2, 2, kGreen));
+    opening.draw(list);
+    EXPECT_THAT(opening.decoder().waiting(), testing::IsEmpty());
+    EXPECT_EQ(opening.decoder().readyBytes(), 4 * sizeof(Color));
+
+    // In play, what is asked for is left to the threads.
+    const Picture& later = image("later.png", Bitmap::filled(3, 3, kBlue));
+    std::filesystem::remove(folder / "hand.png");
+    const std::size_t decodedBefore = opening.decoder().counts().onCaller;
+    list.quads.clear();
+    canvas().paint(hand, kScreen, kWhite);
+    opening.draw(list);
+    EXPECT_THAT(opening.decoder().waiting(), ElementsAre(later.id));
+    EXPECT_EQ(opening.decoder().counts().onCaller, decodedBefore);
+    EXPECT_THAT(game.takeProblems(), testing::IsEmpty());
 }
 
 TEST_F(Drawing, aTruncatedImageIsReportedOnceAndStillShows) {

@@ -46,6 +46,9 @@ void planCopies(const fs::path& assets, Plan& plan) {
             plan.jobs.push_back(copyOf(file, file.filename(), file));
         }
     }
+    for (const fs::path& file : filesIn(assets / "order", ".txt")) {
+        plan.jobs.push_back(copyOf(file, file.stem().string() + ".order", file));
+    }
     planFonts(assets / "fonts.txt", plan);
 }
 

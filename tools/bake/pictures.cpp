@@ -97,6 +97,12 @@ void planPicture(Picture picture, Art& art, Plan& plan) {
     });
 }
 
+/// The names of a scene's pictures, one a line, so that the game can have them decoded ahead.
+void planPictureList(const std::string& scene, const std::string& list, Plan& plan) {
+    plan.jobs.push_back(
+        {scene + kPictureListEnding, "art/" + scene, list, [list](const fs::path& file) { writeFile(file, list); }});
+}
+
 }  // namespace
 
 void planPictures(const fs::path& root, const std::string& onlyScene, Plan& plan) {
@@ -105,9 +111,14 @@ void planPictures(const fs::path& root, const std::string& onlyScene, Plan& plan
     checkKitIds(art.folder(kKit, plan), plan);
     for (const std::string& scene : onlyScene.empty() ? art.scenes() : std::vector{onlyScene}) {
         const Folder& folder = art.folder(scene, plan);
+        std::string list;
         for (const Sheet& sheet : folder) {
-            for (pugi::xml_node element : sheet.pictures) planPicture({element, &sheet, &folder}, art, plan);
+            for (pugi::xml_node element : sheet.pictures) {
+                planPicture({element, &sheet, &folder}, art, plan);
+                list += element.attribute("id").value() + std::string("\n");
+            }
         }
+        planPictureList(scene, list, plan);
     }
 }
 

@@ -81,8 +81,14 @@ DecodedImage ImageDecoder::take(std::uint64_t id, const std::filesystem::path& f
     // Begun here, it is done sooner than if it waited for a thread.
     if (entry.stage == Stage::waiting) std::erase(waiting_, id);
     countDecode(entry, true);
+    entry.stage = Stage::taken;
     lock.unlock();
     return decodeImage(file);
+}
+
+void ImageDecoder::decodeHereUntil(std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(mutex_);
+    while (!waiting_.empty() && std::chrono::steady_clock::now() < until) decodeNext(lock, true);
 }
 
 std::optional<std::pair<std::uint64_t, DecodedImage>> ImageDecoder::takeAnyReady() {
@@ -148,7 +154,30 @@ void ImageDecoder::countDecode(Entry& entry, bool isOnCaller) {
     counts_.onCaller += isOnCaller ? 1 : 0;
     counts_.again += entry.isDecoded ? 1 : 0;
     entry.isDecoded = true;
-    entry.stage = isOnCaller ? Stage::taken : Stage::underWay;
+}
+
+void ImageDecoder::decodeNext(std::unique_lock<std::mutex>& lock, bool isOnCaller) {
+    const std::uint64_t id = waiting_.front();
+    waiting_.pop_front();
+    Entry& entry = pictures_.at(id);
+    countDecode(entry, isOnCaller);
+    entry.stage = Stage::underWay;
+
+    lock.unlock();
+    DecodedImage image = decodeImage(entry.file);
+    lock.lock();
+
+    if (entry.isForgotten) {
+        pictures_.erase(id);
+        // A forgotten picture is freed without holding up the others.
+        lock.unlock();
+        image = {};
+        lock.lock();
+    } else {
+        entry.image = std::move(image);
+        entry.stage = Stage::done;
+    }
+    hasFinished_.notify_all();
 }
 
 void ImageDecoder::decodeInTurn() {
@@ -156,26 +185,7 @@ void ImageDecoder::decodeInTurn() {
     while (true) {
         hasWork_.wait(lock, [this] { return isClosing_ || !waiting_.empty(); });
         if (isClosing_) return;
-        const std::uint64_t id = waiting_.front();
-        waiting_.pop_front();
-        Entry& entry = pictures_.at(id);
-        countDecode(entry, false);
-
-        lock.unlock();
-        DecodedImage image = decodeImage(entry.file);
-        lock.lock();
-
-        if (entry.isForgotten) {
-            pictures_.erase(id);
-            // A forgotten picture is freed without holding up the others.
-            lock.unlock();
-            image = {};
-            lock.lock();
-        } else {
-            entry.image = std::move(image);
-            entry.stage = Stage::done;
-        }
-        hasFinished_.notify_all();
+        decodeNext(lock, false);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -38,7 +39,7 @@ public:
 
     /// Since the decoder was made.
     struct Counts {
-        std::size_t onCaller = 0;  ///< Decodes that `take` did on the calling thread.
+        std::size_t onCaller = 0;  ///< Decodes on the calling thread, by `take` or `decodeHereUntil`.
         std::size_t again = 0;     ///< Decodes of a picture that had been decoded since it was last forgotten.
     };
 
@@ -58,6 +59,8 @@ public:
     /// The pixels of a picture. It waits for them if they are under way, and decodes them on this thread
     /// if they have not been begun or were never asked for.
     DecodedImage take(std::uint64_t id, const std::filesystem::path& file);
+    /// Decodes what waits on this thread as well, the next first, until then or until none waits.
+    void decodeHereUntil(std::chrono::steady_clock::time_point until);
     /// Any picture that is done.
     std::optional<std::pair<std::uint64_t, DecodedImage>> takeAnyReady();
     /// True from when a picture is prepared or taken until it is forgotten.
@@ -85,8 +88,10 @@ private:
         DecodedImage image;        ///< When it is done.
     };
 
-    /// Notes a decode of the picture, which is no longer waiting.
+    /// Notes a decode of the picture.
     void countDecode(Entry& entry, bool isOnCaller);
+    /// Decodes the next that waits, with the lock held but while decoding.
+    void decodeNext(std::unique_lock<std::mutex>& lock, bool isOnCaller);
     void decodeInTurn();
 
     mutable std::mutex mutex_;

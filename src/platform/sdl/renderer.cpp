@@ -62,12 +62,18 @@ bool isSoftware(SDL_Renderer& target) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads)
-    : target_(target), fonts_(fonts), isSoftware_(isSoftware(target)), decoder_(decodingThreads) {}
+Renderer::Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads,
+                   std::chrono::milliseconds openingDecodes)
+    : target_(target),
+      fonts_(fonts),
+      isSoftware_(isSoftware(target)),
+      openingDecodes_(openingDecodes),
+      decoder_(decodingThreads) {}
 
 void Renderer::draw(const DrawList& list) {
+    const auto start = std::chrono::steady_clock::now();
     ++frame_;
-    followStack(list);
+    const bool opensScene = followStack(list);
     // Before all else, so that the decoder's threads help with them.
     for (const Quad& quad : std::views::reverse(list.quads)) {
         if (!quad.picture->text) prepare(wantedOf(*quad.picture), true);
@@ -98,6 +104,9 @@ void Renderer::draw(const DrawList& list) {
     if (!std::exchange(hasMadeTexture_, false)) makeTextureAhead();
     letGoOutOfSight();
     decodeAhead();
+    // Opening a scene takes a while anyway; it goes on to decode what the scene asked for, so that less
+    // is left for the threads once play has begun.
+    if (opensScene) decoder_.decodeHereUntil(start + openingDecodes_);
 }
 
 Renderer::Wanted Renderer::wantedOf(const Picture& picture) {
@@ -107,8 +116,8 @@ Renderer::Wanted Renderer::wantedOf(const Picture& picture) {
 
 // A scene that has left lets its pictures go, but for those that a scene still on the stack has asked
 // for or that this frame shows. This comes before any loading, so that two scenes' textures are never
-// held at once.
-void Renderer::followStack(const DrawList& list) {
+// held at once. True if a scene has come on.
+bool Renderer::followStack(const DrawList& list) {
     std::size_t same = 0;
     while (same < scenes_.size() && same < list.scenes.size() && scenes_[same].number == list.scenes[same]) ++same;
     const bool hasLeft = same < scenes_.size();
@@ -116,13 +125,14 @@ void Renderer::followStack(const DrawList& list) {
     scenes_.erase(scenes_.begin() + static_cast<std::ptrdiff_t>(same), scenes_.end());
     for (std::size_t i = same; i < list.scenes.size(); ++i) scenes_.push_back({.number = list.scenes[i]});
     takeAsked(isNewScene);
-    if (!hasLeft) return;
+    if (!hasLeft) return isNewScene;
 
     std::unordered_set<std::uint64_t> kept;
     for (const Scene& scene : scenes_) kept.insert(scene.ids.begin(), scene.ids.end());
     for (const Quad& quad : list.quads) kept.insert(quad.picture->id);
     std::erase_if(textures_, [&](const auto& texture) { return !kept.contains(texture.first); });
     decoder_.keepOnly(kept);
+    return isNewScene;
 }
 
 // What is asked for belongs to the scene on top. As a scene is built it asks for all it may show, to
@@ -170,7 +180,7 @@ void Renderer::letGoOutOfSight() {
 void Renderer::decodeAhead() {
     std::size_t kept = keptBytes();
     for (Scene& scene : std::views::reverse(scenes_)) {
-        while (kept < kKeptBytes && scene.handedOver < scene.asked.size()) {
+        while (kept + kRoomForShown < kKeptBytes && scene.handedOver < scene.asked.size()) {
             const Wanted& picture = scene.asked[scene.handedOver++];
             if (textures_.contains(picture.id) || decoder_.knows(picture.id)) continue;
             decoder_.prepare(picture.id, engine().assets.path(picture.file), picture.bytes, false);

@@ -18,18 +18,23 @@ namespace zembrolia::sdl {
 /// 1. those in the frame; one that is not ready then is taken by the frame itself;
 /// 2. those asked for in play, mostly by an action that is about to show them;
 /// 3. the rest, in the order each scene asked for them, the top scene's first, while the textures and
-///    pixels kept come to less than `kKeptBytes`.
+///    pixels kept leave `kRoomForShown` of `kKeptBytes`.
 /// The first two may go beyond it, and then textures out of sight are let go: those shown before,
 /// the longest out of sight first, then those made ahead and not yet shown, the oldest first. The
 /// decoder remembers what it has decoded for the scenes on the stack, so a picture is decoded twice
 /// only if it was let go and is then shown or asked for in play. A frame that makes no texture of its
-/// own makes one of those that are ready.
+/// own makes one of those that are ready. The frame that opens a scene helps the threads for a while.
 class Renderer {
 public:
     /// Most of what a dish asks for, and a pop-up over it, within the memory that the game may take.
     static constexpr std::size_t kKeptBytes = 64 << 20;
+    /// Of those, what decoding ahead leaves for what is shown or asked for in play, and for a pop-up.
+    static constexpr std::size_t kRoomForShown = 12 << 20;
+    /// How long the frame that opens a scene decodes what it asked for, from the start of its drawing.
+    static constexpr std::chrono::milliseconds kOpeningDecodes{20};
 
-    Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount());
+    Renderer(SDL_Renderer& target, Fonts& fonts, unsigned decodingThreads = ImageDecoder::defaultThreadCount(),
+             std::chrono::milliseconds openingDecodes = kOpeningDecodes);
 
     void draw(const DrawList& list);
     /// For when the graphics device has lost them.
@@ -61,7 +66,7 @@ private:
     };
 
     static Wanted wantedOf(const Picture& picture);
-    void followStack(const DrawList& list);
+    bool followStack(const DrawList& list);
     void takeAsked(bool isNewScene);
     void prepare(const Wanted& picture, bool isNeededSoon);
     void makeTextureAhead();
@@ -80,6 +85,7 @@ private:
     std::vector<Scene> scenes_;    ///< As the stack, the bottom first.
     bool hasMadeTexture_ = false;  ///< In this frame.
     std::uint64_t frame_ = 0;
+    std::chrono::milliseconds openingDecodes_;
     ImageDecoder decoder_;
 };
 
