@@ -67,7 +67,8 @@ void Assets::askAheadFor(std::string_view dish, std::initializer_list<std::strin
     for (const std::string_view folder : folders) {
         std::ranges::copy(listed(std::string(folder) + ".pictures"), std::back_inserter(rest));
     }
-    std::ranges::stable_sort(rest, {}, [](const Picture* picture) { return picture->size.width * picture->size.height; });
+    std::ranges::stable_sort(rest, {},
+                             [](const Picture* picture) { return picture->size.width * picture->size.height; });
     std::ranges::for_each(rest, want);
 }
 

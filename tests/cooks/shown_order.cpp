@@ -30,9 +30,11 @@ testing::AssertionResult ShownOrder::check() const {
     std::ifstream list(engine().assets.path(dish_ + ".order"));
     for (std::string file; std::getline(list, file);) listed.insert(file);
     std::vector<std::string> missing;
-    std::ranges::copy_if(files_, std::back_inserter(missing), [&](const std::string& file) { return !listed.contains(file); });
+    std::ranges::copy_if(files_, std::back_inserter(missing),
+                         [&](const std::string& file) { return !listed.contains(file); });
     if (missing.empty()) return testing::AssertionSuccess();
-    auto failure = testing::AssertionFailure() << dish_ << " shows pictures that its order does not list; run scripts/order:";
+    auto failure = testing::AssertionFailure()
+                   << dish_ << " shows pictures that its order does not list; run scripts/order:";
     for (const std::string& file : missing) failure << ' ' << file;
     return failure;
 }
