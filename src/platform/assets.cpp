@@ -1,6 +1,7 @@
 #include "platform/assets.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <utility>
 
@@ -52,24 +53,44 @@ std::vector<const Picture*> Assets::takeWantedImages() {
 }
 
 void Assets::askAheadFor(std::string_view dish, std::initializer_list<std::string_view> folders) {
+    // A line is a file's name, and may go on after a tab with the count of the order's pictures shown
+    // by its last showing.
+    lastShownAt_.clear();
     const auto listed = [this](const std::string& list) {
-        std::vector<const Picture*> pictures;
+        std::vector<std::pair<const Picture*, std::optional<std::size_t>>> pictures;
         std::ifstream lines(path(list));
-        for (std::string file; std::getline(lines, file);) pictures.push_back(&known(file));
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t tab = line.find('\t');
+            std::optional<std::size_t> count;
+            if (tab != std::string::npos) {
+                std::size_t number = 0;
+                const char* digits = line.data() + tab + 1;
+                if (std::from_chars(digits, line.data() + line.size(), number).ec == std::errc{}) count = number;
+            }
+            pictures.emplace_back(&known(line.substr(0, tab)), count);
+        }
         return pictures;
     };
     const auto want = [this](const Picture* picture) { image(picture->file); };
 
     const std::vector<const Picture*> built = takeWantedImages();
-    std::ranges::for_each(listed(std::string(dish) + ".order"), want);
+    for (const auto& [picture, count] : listed(std::string(dish) + ".order")) {
+        want(picture);
+        if (count) lastShownAt_[picture] = *count;
+    }
     std::ranges::for_each(built, want);
     std::vector<const Picture*> rest;
     for (const std::string_view folder : folders) {
-        std::ranges::copy(listed(std::string(folder) + ".pictures"), std::back_inserter(rest));
+        for (const auto& [picture, count] : listed(std::string(folder) + ".pictures")) rest.push_back(picture);
     }
     std::ranges::stable_sort(rest, {},
                              [](const Picture* picture) { return picture->size.width * picture->size.height; });
     std::ranges::for_each(rest, want);
+}
+
+std::optional<std::size_t> Assets::lastShownAt(const Picture& picture) const {
+    if (const auto known = lastShownAt_.find(&picture); known != lastShownAt_.end()) return known->second;
+    return {};
 }
 
 const ParticleFile& Assets::particles(const std::string& file) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +33,9 @@ public:
     /// it first shows in play, by `setImage` or a node made then, are so decoded ahead as well. A list
     /// that is missing asks for nothing.
     void askAheadFor(std::string_view dish, std::initializer_list<std::string_view> folders);
+    /// For a picture on the order of the dish built last, how many of the order's pictures its cook had
+    /// first shown when it last showed this one; once more have been shown, the dish has done with it.
+    std::optional<std::size_t> lastShownAt(const Picture& picture) const;
     const ParticleFile& particles(const std::string& file);
     std::uint64_t newPictureId() { return ++lastPictureId_; }
 
@@ -43,6 +47,7 @@ private:
     std::unordered_map<std::string, ParticleFile> particles_;
     std::vector<const Picture*> wanted_;
     std::unordered_set<const Picture*> isWanted_;
+    std::unordered_map<const Picture*, std::size_t> lastShownAt_;
     std::uint64_t lastPictureId_ = 0;
 };
 

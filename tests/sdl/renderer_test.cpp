@@ -282,6 +282,48 @@ TEST_F(Drawing, aDishAsksForItsPicturesInTheOrderOfNeed) {
     EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(later.id, built.id, other.id, small.id, large.id));
 }
 
+// Two pictures shown at the start, one of which the cook shows again at the end, and then the dish's
+// steps, while a large picture holds all the room there is.
+TEST_F(Drawing, whatTheDishHasDoneWithGoesToMakeRoomForWhatComesNext) {
+    Renderer alone(*target, fonts, 0, {});
+    const std::size_t steps = Renderer::kDoneMargin + 4;
+    std::ofstream order(folder / "dish.order");
+    order << "done.png\t2\nlater.png\t" << steps + 9 << "\nlarge.png\t9\nnext.png\t9\n";
+    const Picture& done = image("done.png", Bitmap::filled(1, 1, kRed));
+    const Picture& later = image("later.png", Bitmap::filled(1, 1, kGreen));
+    const auto room = Renderer::kKeptBytes - Renderer::kRoomForShown;
+    image("large.png", Bitmap::filled(4096, static_cast<int>(room / sizeof(Color) / 4096), kBlue));
+    image("next.png", Bitmap::filled(1, 1, kBlue));
+    std::vector<const Picture*> shown;
+    for (std::size_t step = 0; step < steps; ++step) {
+        const std::string file = "step " + std::to_string(step) + ".png";
+        order << file << '\t' << step + 3 << '\n';
+        shown.push_back(&image(file, Bitmap::filled(1, 1, kRed)));
+    }
+    order.close();
+    engine().assets.askAheadFor("dish", {});
+
+    canvas().paint(done, kScreen, kWhite);
+    canvas().paint(later, kScreen, kWhite);
+    alone.draw(list);
+    for (const Picture* step : shown) {
+        list.quads.clear();
+        canvas().paint(*step, kScreen, kWhite);
+        alone.draw(list);
+    }
+    EXPECT_EQ(alone.decoder().counts().again, 0);
+
+    // Shown again, the one the dish had done with is decoded again; the other was kept.
+    list.quads.clear();
+    canvas().paint(later, kScreen, kWhite);
+    alone.draw(list);
+    EXPECT_EQ(alone.decoder().counts().again, 0);
+    list.quads.clear();
+    canvas().paint(done, kScreen, kWhite);
+    alone.draw(list);
+    EXPECT_EQ(alone.decoder().counts().again, 1);
+}
+
 // Without threads to decode them, and without the help of the frame that opens the scene, what waits
 // shows the order.
 TEST_F(Drawing, picturesAreDecodedSoonestNeededFirst) {

@@ -122,6 +122,7 @@ bool Renderer::followStack(const DrawList& list) {
     while (same < scenes_.size() && same < list.scenes.size() && scenes_[same].number == list.scenes[same]) ++same;
     const bool hasLeft = same < scenes_.size();
     const bool isNewScene = same < list.scenes.size();
+    if (same == 0) shownOfOrder_.clear();
     scenes_.erase(scenes_.begin() + static_cast<std::ptrdiff_t>(same), scenes_.end());
     for (std::size_t i = same; i < list.scenes.size(); ++i) scenes_.push_back({.number = list.scenes[i]});
     takeAsked(isNewScene);
@@ -165,13 +166,29 @@ void Renderer::makeTextureAhead() {
 }
 
 void Renderer::letGoOutOfSight() {
-    for (std::size_t kept = keptBytes(); kept > kKeptBytes;) {
+    std::size_t kept = keptBytes();
+    while (kept > kKeptBytes) {
         const auto oldest = std::ranges::min_element(textures_, {}, [](const auto& texture) {
             return std::pair{!texture.second.isShown, texture.second.lastFrame};
         });
         if (oldest == textures_.end() || oldest->second.lastFrame == frame_) return;
         kept -= oldest->second.bytes;
         textures_.erase(oldest);
+    }
+    const bool isWaiting =
+        std::ranges::any_of(scenes_, [](const Scene& scene) { return scene.handedOver < scene.asked.size(); });
+    const auto isDone = [this](const Texture& texture) {
+        return texture.lastFrame != frame_ && texture.lastShownAt &&
+               *texture.lastShownAt + kDoneMargin < shownOfOrder_.size();
+    };
+    for (auto texture = textures_.begin();
+         isWaiting && kept + kRoomForShown >= kKeptBytes && texture != textures_.end();) {
+        if (isDone(texture->second)) {
+            kept -= texture->second.bytes;
+            texture = textures_.erase(texture);
+        } else {
+            ++texture;
+        }
     }
 }
 
@@ -212,6 +229,8 @@ Renderer::Texture& Renderer::textureOf(const Picture& picture) {
         hasMadeTexture_ = true;
     }
     entry->second.lastFrame = frame_;
+    if (!entry->second.isShown) entry->second.lastShownAt = engine().assets.lastShownAt(picture);
+    if (entry->second.lastShownAt) shownOfOrder_.insert(picture.id);
     entry->second.isShown = true;
     return entry->second;
 }

@@ -20,7 +20,8 @@ namespace zembrolia::sdl {
 /// 3. the rest, in the order each scene asked for them, the top scene's first, while the textures and
 ///    pixels kept leave `kRoomForShown` of `kKeptBytes`.
 /// The first two may go beyond it, and then textures out of sight are let go: those shown before,
-/// the longest out of sight first, then those made ahead and not yet shown, the oldest first. The
+/// the longest out of sight first, then those made ahead and not yet shown, the oldest first. While a
+/// scene waits for room, those that its dish's cook had done with by now go as well. The
 /// decoder remembers what it has decoded for the scenes on the stack, so a picture is decoded twice
 /// only if it was let go and is then shown or asked for in play. A frame that makes no texture of its
 /// own makes one of those that are ready. The frame that opens a scene helps the threads for a while.
@@ -30,6 +31,9 @@ public:
     static constexpr std::size_t kKeptBytes = 64 << 20;
     /// Of those, what decoding ahead leaves for what is shown or asked for in play, and for a pop-up.
     static constexpr std::size_t kRoomForShown = 12 << 20;
+    /// How many more of a dish's pictures are first shown, after its cook last showed one, before it is
+    /// done with: a child keeps to the cook's order, but not to its pace.
+    static constexpr std::size_t kDoneMargin = 24;
     /// How long the frame that opens a scene decodes what it asked for, from the start of its drawing.
     static constexpr std::chrono::milliseconds kOpeningDecodes{20};
 
@@ -47,8 +51,9 @@ private:
         Owned<SDL_Texture, SDL_DestroyTexture> handle;
         bool isOpaque = false;
         std::size_t bytes = 0;
-        std::uint64_t lastFrame = 0;  ///< When it was last shown, or made.
-        bool isShown = false;         ///< Once at least.
+        std::uint64_t lastFrame = 0;             ///< When it was last shown, or made.
+        bool isShown = false;                    ///< Once at least.
+        std::optional<std::size_t> lastShownAt;  ///< See `Assets::lastShownAt`.
     };
 
     struct Wanted {
@@ -82,8 +87,9 @@ private:
     Fonts& fonts_;
     bool isSoftware_;
     std::unordered_map<std::uint64_t, Texture> textures_;
-    std::vector<Scene> scenes_;    ///< As the stack, the bottom first.
-    bool hasMadeTexture_ = false;  ///< In this frame.
+    std::vector<Scene> scenes_;                       ///< As the stack, the bottom first.
+    bool hasMadeTexture_ = false;                     ///< In this frame.
+    std::unordered_set<std::uint64_t> shownOfOrder_;  ///< The pictures of the dish's order shown so far.
     std::uint64_t frame_ = 0;
     std::chrono::milliseconds openingDecodes_;
     ImageDecoder decoder_;
