@@ -165,6 +165,9 @@ void Renderer::makeTextureAhead() {
     if (const auto [texture, isNew] = textures_.try_emplace(ready->first); isNew) fill(texture->second, ready->second);
 }
 
+// Beyond the bound, out of sight the longest first. While a scene waits for room to decode ahead, also
+// what the dish has done with: what its cook last showed while many fewer of its pictures had been shown
+// than have been now.
 void Renderer::letGoOutOfSight() {
     std::size_t kept = keptBytes();
     while (kept > kKeptBytes) {
