@@ -43,8 +43,12 @@ const Picture& Assets::known(const std::string& file) {
 
 const Picture& Assets::image(const std::string& file) {
     const Picture& picture = known(file);
-    if (isWanted_.insert(&picture).second) wanted_.push_back(&picture);
+    want(picture);
     return picture;
+}
+
+void Assets::want(const Picture& picture) {
+    if (isWanted_.insert(&picture).second) wanted_.push_back(&picture);
 }
 
 std::vector<const Picture*> Assets::takeWantedImages() {
@@ -71,7 +75,7 @@ void Assets::askAheadFor(std::string_view dish, std::initializer_list<std::strin
         }
         return pictures;
     };
-    const auto want = [this](const Picture* picture) { image(picture->file); };
+    const auto want = [this](const Picture* picture) { this->want(*picture); };
 
     const std::vector<const Picture*> built = takeWantedImages();
     for (const auto& [picture, count] : listed(std::string(dish) + ".order")) {

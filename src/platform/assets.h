@@ -42,6 +42,7 @@ public:
 private:
     std::filesystem::path folder_;
     const Picture& known(const std::string& file);
+    void want(const Picture& picture);
 
     std::unordered_map<std::string, Picture> images_;
     std::unordered_map<std::string, ParticleFile> particles_;
