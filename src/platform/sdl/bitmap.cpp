@@ -38,6 +38,12 @@ bool Bitmap::isOpaque() const {
     return std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
 }
 
+bool Bitmap::isOneColour() const {
+    return !pixels.empty() && std::ranges::all_of(pixels, [first = pixels.front()](Color pixel) {
+        return pixel.r == first.r && pixel.g == first.g && pixel.b == first.b && pixel.a == first.a;
+    });
+}
+
 void Bitmap::cover(const Bitmap& other, int left, int top) {
     for (int y = std::max(top, 0); y < std::min(top + other.height, height); ++y) {
         for (int x = std::max(left, 0); x < std::min(left + other.width, width); ++x) {

@@ -24,6 +24,7 @@ struct Bitmap {
     Color& at(int x, int y) { return pixels[y * width + x]; }
     Color at(int x, int y) const { return pixels[y * width + x]; }
     bool isOpaque() const;
+    bool isOneColour() const;
 
     /// Lays another bitmap over this one.
     void cover(const Bitmap& other, int left, int top);

@@ -9,6 +9,9 @@
 namespace zembrolia::sdl {
 
 DecodedImage readyForTexture(Bitmap bitmap) {
+    // A flash or a veil over the whole screen is drawn as well from a single pixel, which takes no memory
+    // and no time to become a texture.
+    if (bitmap.isOneColour()) bitmap = Bitmap::filled(1, 1, bitmap.pixels.front());
     DecodedImage image{.bitmap = std::move(bitmap)};
     image.isOpaque = !image.bitmap.pixels.empty() && image.bitmap.isOpaque();
     if (!image.isOpaque) image.bitmap.bleedEdges();

@@ -23,7 +23,7 @@ struct DecodedImage {
 };
 
 /// Notes whether the pixels hide what is behind them, and gives the clear ones their neighbours'
-/// colour, so that they scale smoothly.
+/// colour, so that they scale smoothly. A picture of one colour becomes a single pixel.
 DecodedImage readyForTexture(Bitmap bitmap);
 /// Reads an image file. It may be called on any thread.
 DecodedImage decodeImage(const std::filesystem::path& file);

@@ -40,7 +40,12 @@ void drawTurnedCopy(SDL_Renderer& target, SDL_Texture& texture, const Quad& quad
     int width = 0;
     int height = 0;
     SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
-    const SDL_Rect part = wholePixels(hull((Transform{{width, 0}, {0, height}, {}} * kToTexture).apply(quad.part)));
+    SDL_Rect part = wholePixels(hull((Transform{{width, 0}, {0, height}, {}} * kToTexture).apply(quad.part)));
+    // A picture of one colour has a texture of one pixel, which a small part would round away.
+    part.w = std::max(part.w, 1);
+    part.h = std::max(part.h, 1);
+    part.x = std::min(part.x, width - part.w);
+    part.y = std::min(part.y, height - part.h);
 
     const Transform sides{corners[2] - corners[3], corners[0] - corners[3], {}};
     const double across = std::hypot(sides.xAxis.x, sides.xAxis.y);
@@ -195,9 +200,17 @@ void Renderer::letGoOutOfSight() {
     }
 }
 
-// Each scene's pictures in the order it asked for them, the top scene's first, while there is room.
-// One that the decoder knows already has been decoded, or soon will be.
+// A pop-up, a scene over others, has all it asked for decoded at once, before what waits for the scenes
+// under it: it is small, it shows much of it at once and the rest soon, and it is what the room is
+// left for. Then each scene's pictures in the order it asked for them, the top scene's first, while
+// there is room. One that the decoder knows already has been decoded, or soon will be.
 void Renderer::decodeAhead() {
+    if (scenes_.size() > 1) {
+        Scene& popUp = scenes_.back();
+        // The decoder puts each in front of the last, so the first asked goes last.
+        for (std::size_t i = popUp.asked.size(); i > popUp.handedOver; --i) prepare(popUp.asked[i - 1], true);
+        popUp.handedOver = popUp.asked.size();
+    }
     std::size_t kept = keptBytes();
     for (Scene& scene : std::views::reverse(scenes_)) {
         while (kept + kRoomForShown < kKeptBytes && scene.handedOver < scene.asked.size()) {
