@@ -125,6 +125,27 @@ TEST_F(Decoding, aMissingOrDamagedFileComesEmptyAndAnOpaqueOneIsKnown) {
     EXPECT_TRUE(decoder.take(3, folder / "opaque.png").isOpaque);
 }
 
+TEST_F(Decoding, aPictureOfOneColourComesAsOnePixel) {
+    Bitmap cornered = Bitmap::filled(8, 8, kWhite);
+    cornered.at(7, 7) = kClear;
+    const struct {
+        const char* what;
+        Bitmap bitmap;
+        std::size_t pixels;
+        bool isOpaque;
+    } pictures[] = {
+        {"white", Bitmap::filled(1024, 768, kWhite), 1, true},
+        {"clear", Bitmap::filled(8, 8, kClear), 1, false},
+        {"white with a clear corner", cornered, 64, false},
+    };
+    for (const auto& [what, bitmap, pixels, isOpaque] : pictures) {
+        const DecodedImage image = readyForTexture(bitmap);
+        EXPECT_EQ(image.bitmap.pixels.size(), pixels) << what;
+        EXPECT_EQ(image.bitmap.at(0, 0).g, bitmap.pixels.front().g) << what;
+        EXPECT_EQ(image.isOpaque, isOpaque) << what;
+    }
+}
+
 TEST_F(Decoding, theCallerDecodesWhatWaitsUntilItsTimeIsUp) {
     ImageDecoder alone(0);
     for (int id = 1; id <= 2; ++id) alone.prepare(id, write(id), kBytes, false);

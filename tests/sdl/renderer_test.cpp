@@ -56,6 +56,13 @@ protected:
         return image("quarters.png", bitmap);
     }
 
+    /// Of one colour but for a corner: a picture of one colour takes a single pixel's memory.
+    static Bitmap large(int width, int height, Color color = kBlue) {
+        Bitmap bitmap = Bitmap::filled(width, height, color);
+        bitmap.at(0, 0) = kWhite;
+        return bitmap;
+    }
+
     Canvas canvas(const Rect& clip = kScreen) { return {list, {}, clip, 0}; }
 
     Bitmap drawInWindow() {
@@ -145,6 +152,15 @@ TEST_F(Drawing, anEnlargedShapeIsSmoothAndHasNoDarkFringe) {
     }
 }
 
+// A flash over the screen is kept as one pixel, and a part of it still shows.
+TEST_F(Drawing, aPictureOfOneColourLooksAsItIsDrawn) {
+    canvas().paint(image("flash.png", Bitmap::filled(1024, 768, kGreen)), {0, 0, 40, 100}, kWhite, {0, 0, 0.4, 1});
+    for (const Bitmap& frame : {drawInWindow(), drawToFile(), drawInSoftware(100, 100)}) {
+        EXPECT_THAT(at(frame, 20, 50), LooksLike(kGreen)) << "width " << frame.width;
+        EXPECT_THAT(at(frame, 60, 50), LooksLike(kBlack)) << "width " << frame.width;
+    }
+}
+
 TEST_F(Drawing, texturesGoWithTheirSceneOrTheOldestWhenTooManyAreKept) {
     canvas().paint(image("shared.png", Bitmap::filled(1, 1, kRed)), {0, 0, 2, 2}, kWhite);
     canvas().paint(image("first.png", Bitmap::filled(1, 1, kGreen)), {50, 0, 2, 2}, kWhite);
@@ -159,13 +175,12 @@ TEST_F(Drawing, texturesGoWithTheirSceneOrTheOldestWhenTooManyAreKept) {
     EXPECT_EQ(renderer->textureCount(), 1);
 
     // With this one there are too many, and the one out of sight the longest goes.
-    const Picture& second = image("second.png", Bitmap::filled(4096, 1, kGreen));
+    const Picture& second = image("second.png", large(4096, 1, kGreen));
     list.quads.clear();
     canvas().paint(second, kScreen, kWhite);
     renderer->draw(list);
     list.quads.clear();
-    const Bitmap large = Bitmap::filled(4096, Renderer::kKeptBytes / sizeof(Color) / 4096 - 1, kBlue);
-    canvas().paint(image("large.png", large), kScreen, kWhite);
+    canvas().paint(image("large.png", large(4096, Renderer::kKeptBytes / sizeof(Color) / 4096 - 1)), kScreen, kWhite);
     renderer->draw(list);
     EXPECT_EQ(renderer->textureCount(), 2);
     std::filesystem::remove(folder / "second.png");
@@ -223,8 +238,7 @@ TEST_F(Drawing, aPictureLetGoIsDecodedAgainOnlyWhenItIsWanted) {
     canvas().paint(flash, kScreen, kWhite);
     renderer->draw(list);
     list.quads.clear();
-    const Bitmap large = Bitmap::filled(4096, Renderer::kKeptBytes / sizeof(Color) / 4096, kBlue);
-    canvas().paint(image("large.png", large), kScreen, kWhite);
+    canvas().paint(image("large.png", large(4096, Renderer::kKeptBytes / sizeof(Color) / 4096)), kScreen, kWhite);
     renderer->draw(list);
     EXPECT_EQ(renderer->textureCount(), 1);
 
@@ -236,8 +250,7 @@ TEST_F(Drawing, aPictureLetGoIsDecodedAgainOnlyWhenItIsWanted) {
     engine().assets.image("flash.png");
     renderer->draw(list);
     // Done, it may have become a texture in the same frame.
-    ASSERT_TRUE(comesTrue(
-        [&] { return renderer->decoder().readyBytes() == 4 * sizeof(Color) || renderer->textureCount() == 2; }));
+    ASSERT_TRUE(comesTrue([&] { return renderer->decoder().readyBytes() > 0 || renderer->textureCount() == 2; }));
     std::filesystem::remove(folder / "flash.png");
     canvas().paint(flash, kScreen, kWhite);
     EXPECT_THAT(at(drawInWindow(), 50, 50), LooksLike(kGreen));
@@ -292,7 +305,7 @@ TEST_F(Drawing, whatTheDishHasDoneWithGoesToMakeRoomForWhatComesNext) {
     const Picture& done = image("done.png", Bitmap::filled(1, 1, kRed));
     const Picture& later = image("later.png", Bitmap::filled(1, 1, kGreen));
     const auto room = Renderer::kKeptBytes - Renderer::kRoomForShown;
-    image("large.png", Bitmap::filled(4096, static_cast<int>(room / sizeof(Color) / 4096), kBlue));
+    image("large.png", large(4096, static_cast<int>(room / sizeof(Color) / 4096)));
     image("next.png", Bitmap::filled(1, 1, kBlue));
     std::vector<const Picture*> shown;
     for (std::size_t step = 0; step < steps; ++step) {
@@ -348,6 +361,26 @@ TEST_F(Drawing, picturesAreDecodedSoonestNeededFirst) {
     EXPECT_EQ(waiting.decoder().counts().onCaller, 2);
 }
 
+// The tags that a pop-up's buttons flash a moment after it opens, while the dish under it still waits
+// for room to decode ahead.
+TEST_F(Drawing, aPopUpIsDecodedBeforeWhatWaitsUnderIt) {
+    Renderer waiting(*target, fonts, 0, {});
+    canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
+    const std::size_t room = Renderer::kKeptBytes - Renderer::kRoomForShown;
+    const Picture& large = image("large.png", this->large(4096, static_cast<int>(room / sizeof(Color) / 4096)));
+    image("later.png", Bitmap::filled(1, 1, kRed));
+    waiting.draw(list);
+    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(large.id));
+
+    list.scenes = {1, 2};
+    list.quads.clear();
+    canvas().paint(image("cover.png", Bitmap::filled(1, 1, kBlue)), kScreen, kWhite);
+    const Picture& first = image("tag_1.png", Bitmap::filled(2, 2, kGreen));
+    const Picture& second = image("tag_2.png", Bitmap::filled(2, 2, kBlue));
+    waiting.draw(list);
+    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(first.id, second.id, large.id));
+}
+
 // A hint hand that a dish builds hidden and shows as soon as play begins.
 TEST_F(Drawing, theFrameThatOpensASceneDecodesWhatTheSceneAskedFor) {
     Renderer opening(*target, fonts, 0);
@@ -355,7 +388,7 @@ TEST_F(Drawing, theFrameThatOpensASceneDecodesWhatTheSceneAskedFor) {
     const Picture& hand = image("hand.png", Bitmap::filled(2, 2, kGreen));
     opening.draw(list);
     EXPECT_THAT(opening.decoder().waiting(), testing::IsEmpty());
-    EXPECT_EQ(opening.decoder().readyBytes(), 4 * sizeof(Color));
+    EXPECT_GT(opening.decoder().readyBytes(), 0);
 
     // In play, what is asked for is left to the threads.
     const Picture& later = image("later.png", Bitmap::filled(3, 3, kBlue));

@@ -17,9 +17,10 @@ namespace zembrolia::sdl {
 /// threads, soonest needed first:
 /// 1. those in the frame; one that is not ready then is taken by the frame itself;
 /// 2. those asked for in play, mostly by an action that is about to show them;
-/// 3. the rest, in the order each scene asked for them, the top scene's first, while the textures and
-///    pixels kept leave `kRoomForShown` of `kKeptBytes`.
-/// The first two may go beyond it, and then textures out of sight are let go: those shown before,
+/// 3. all that a pop-up, a scene over others, asked for;
+/// 4. the rest, in the order each scene asked for them, the top scene's first, while the textures and
+///    pixels kept leave `kRoomForShown` of `kKeptBytes`: the room is for the first three.
+/// Those may go beyond the bound, and then textures out of sight are let go: those shown before,
 /// the longest out of sight first, then those made ahead and not yet shown, the oldest first. While a
 /// scene waits for room, those that its dish's cook had done with by now go as well. The
 /// decoder remembers what it has decoded for the scenes on the stack, so a picture is decoded twice
