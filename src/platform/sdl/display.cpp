@@ -35,10 +35,14 @@ void chooseVideoDriver() {
 
 // Once it has seen a large block freed, glibc takes such blocks from its heap. Pictures come and go
 // all the time, and would leave that heap full of holes and growing from lap to lap. The price is
-// that a large picture takes some milliseconds longer to load.
+// that a large picture takes some milliseconds longer to load. Fixing that threshold also fixes the
+// one for handing the top of the heap back at 128 KiB, which the graphics driver's work for a busy
+// frame goes past: the heap would shrink and grow again in every frame, each time touching new pages,
+// and such a frame would take half as long again.
 void keepPicturesOffTheHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
 }
 
