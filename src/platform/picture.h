@@ -13,6 +13,8 @@ struct Color {
     std::uint8_t g = 255;
     std::uint8_t b = 255;
     std::uint8_t a = 255;
+
+    friend constexpr bool operator==(Color, Color) = default;
 };
 
 inline constexpr Color kWhite{};

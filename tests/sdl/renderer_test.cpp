@@ -63,6 +63,12 @@ protected:
         return bitmap;
     }
 
+    /// A picture that takes all the room that decoding ahead may fill.
+    const Picture& fillingTheRoomAhead() {
+        constexpr std::size_t kRoom = Renderer::kKeptBytes - Renderer::kRoomForShown;
+        return image("large.png", large(4096, static_cast<int>(kRoom / sizeof(Color) / 4096)));
+    }
+
     Canvas canvas(const Rect& clip = kScreen) { return {list, {}, clip, 0}; }
 
     Bitmap drawInWindow() {
@@ -304,8 +310,7 @@ TEST_F(Drawing, whatTheDishHasDoneWithGoesToMakeRoomForWhatComesNext) {
     order << "done.png\t2\nlater.png\t" << steps + 9 << "\nlarge.png\t9\nnext.png\t9\n";
     const Picture& done = image("done.png", Bitmap::filled(1, 1, kRed));
     const Picture& later = image("later.png", Bitmap::filled(1, 1, kGreen));
-    const auto room = Renderer::kKeptBytes - Renderer::kRoomForShown;
-    image("large.png", large(4096, static_cast<int>(room / sizeof(Color) / 4096)));
+    fillingTheRoomAhead();
     image("next.png", Bitmap::filled(1, 1, kBlue));
     std::vector<const Picture*> shown;
     for (std::size_t step = 0; step < steps; ++step) {
@@ -366,11 +371,10 @@ TEST_F(Drawing, picturesAreDecodedSoonestNeededFirst) {
 TEST_F(Drawing, aPopUpIsDecodedBeforeWhatWaitsUnderIt) {
     Renderer waiting(*target, fonts, 0, {});
     canvas().paint(image("shown.png", Bitmap::filled(1, 1, kRed)), kScreen, kWhite);
-    const std::size_t room = Renderer::kKeptBytes - Renderer::kRoomForShown;
-    const Picture& large = image("large.png", this->large(4096, static_cast<int>(room / sizeof(Color) / 4096)));
+    const Picture& dishPicture = fillingTheRoomAhead();
     image("later.png", Bitmap::filled(1, 1, kRed));
     waiting.draw(list);
-    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(large.id));
+    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(dishPicture.id));
 
     list.scenes = {1, 2};
     list.quads.clear();
@@ -378,7 +382,7 @@ TEST_F(Drawing, aPopUpIsDecodedBeforeWhatWaitsUnderIt) {
     const Picture& first = image("tag_1.png", Bitmap::filled(2, 2, kGreen));
     const Picture& second = image("tag_2.png", Bitmap::filled(2, 2, kBlue));
     waiting.draw(list);
-    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(first.id, second.id, large.id));
+    EXPECT_THAT(waiting.decoder().waiting(), ElementsAre(first.id, second.id, dishPicture.id));
 }
 
 // A hint hand that a dish builds hidden and shows as soon as play begins.

@@ -39,9 +39,8 @@ bool Bitmap::isOpaque() const {
 }
 
 bool Bitmap::isOneColour() const {
-    return !pixels.empty() && std::ranges::all_of(pixels, [first = pixels.front()](Color pixel) {
-        return pixel.r == first.r && pixel.g == first.g && pixel.b == first.b && pixel.a == first.a;
-    });
+    return !pixels.empty() &&
+           std::ranges::all_of(pixels, [first = pixels.front()](Color pixel) { return pixel == first; });
 }
 
 void Bitmap::cover(const Bitmap& other, int left, int top) {
